@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+namespace platform {
+
+// Synthesises system-wide pointer and keyboard input. Safe to call from any
+// thread; events reach the system in the order of the calls of one thread.
+class InputInjector {
+public:
+    virtual ~InputInjector() = default;
+
+    // One mouse event in the MOUSEEVENTF_* vocabulary. With ABSOLUTE, dx and
+    // dy are normalised to 0..65536 across the primary screen; with MOVE the
+    // pointer goes there, otherwise buttons act where the pointer already is.
+    // data carries the wheel delta (multiples of WHEEL_DELTA) or XBUTTON1/2.
+    virtual void mouseEvent(quint32 flags, int dx, int dy, qint32 data) = 0;
+
+    // One key event in the KEYEVENTF_* vocabulary for a virtual key.
+    virtual void keybdEvent(int vk, int scan, quint32 flags) = 0;
+
+    // The hardware scan code of a virtual key, 0 when it has none.
+    virtual int scanCode(int vk) = 0;
+
+    virtual void setCursorPos(int x, int y) = 0;
+    virtual QPoint cursorPos() = 0;
+};
+
+} // namespace platform
