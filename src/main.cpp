@@ -1,0 +1,62 @@
+#include "app/mainwidget.h"
+#include "app/mycontext.h"
+#include "app/singleinstance.h"
+#include "backendchoice.h"
+#include "platform/platform.h"
+#include "recorder/recordingwt.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTextCodec>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // The desktop is checked before the toolkit connects to it, so that a
+    // missing X server or extension is reported in words instead of the
+    // toolkit's abort.
+    BackendChoice backend = BackendChoice::fromEnvironment();
+    if (!backend.isUsable()) {
+        std::fprintf(stderr, "tarnwick: %s\n", qUtf8Printable(backend.whyNot()));
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(tarnwick);
+    QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
+    QApplication::setFont(MyContext::normalFont());
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        QMessageBox::information(nullptr, "温馨提示", "当前程序正在运行！", QMessageBox::Ok);
+        return 0;
+    }
+
+    QString whyNot;
+    std::unique_ptr<platform::Platform> desktop = backend.create(&whyNot);
+    if (!desktop) {
+        std::fprintf(stderr, "tarnwick: %s\n", qUtf8Printable(whyNot));
+        return 2;
+    }
+    platform::install(std::move(desktop));
+
+    auto* context = new MyContext;
+    context->init();
+
+    QFont font;
+    font.setPointSize(10);
+    MainWidget mainWidget;
+    mainWidget.setFont(font);
+    MyContext::setMainWidget(&mainWidget);
+
+    RecordingWT recordingWidget;
+    MyContext::setRecordingWidget(&recordingWidget);
+
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    recordingWidget.hide();
+    mainWidget.show();
+    return app.exec();
+}
