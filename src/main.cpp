@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tarnwick: %s\n", qUtf8Printable(backend.whyNot()));
         return 2;
     }
+    if (backend.isSimulated() && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
@@ -34,13 +37,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    QString whyNot;
-    std::unique_ptr<platform::Platform> desktop = backend.create(&whyNot);
-    if (!desktop) {
-        std::fprintf(stderr, "tarnwick: %s\n", qUtf8Printable(whyNot));
-        return 2;
-    }
-    platform::install(std::move(desktop));
+    platform::install(backend.take());
 
     auto* context = new MyContext;
     context->init();

@@ -48,6 +48,9 @@ void MyContext::init()
     initDataFolders(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
                     QCoreApplication::applicationDirPath());
 
+    // The interface names its Chinese font by the family it was designed
+    // with; on Linux the WenQuanYi font draws those characters in its place.
+    QFont::insertSubstitution(kFontFamily, "WenQuanYi Micro Hei");
     values().normalFont.setFamily(kFontFamily);
     values().largeFont.setFamily(kFontFamily);
     values().smallFont.setFamily(kFontFamily);
