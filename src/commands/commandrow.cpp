@@ -9,9 +9,6 @@
 #include <QStandardItemModel>
 #include <QUuid>
 
-static_assert(RowKeyRole == Qt::UserRole, "row key role");
-static_assert(RowActionRole == Qt::UserRole + 1, "row action role");
-
 namespace {
 
 // Rows change only through the editor's forms, never by typing into them.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <qnamespace.h>
 
 class HongObj;
 class QStandardItem;
@@ -12,9 +13,9 @@ class QStandardItemModel;
 // command's detail in grey. Child rows hang under the column-0 item.
 
 // Role of the row key (the command map's key) in column 0.
-constexpr int RowKeyRole = 0x0100;      // Qt::UserRole
+constexpr int RowKeyRole = Qt::UserRole;
 // Role of the action code (int) in column 0.
-constexpr int RowActionRole = 0x0101;   // Qt::UserRole + 1
+constexpr int RowActionRole = Qt::UserRole + 1;
 
 // Loops and conditions hold child rows.
 bool isBlockAction(int action);
