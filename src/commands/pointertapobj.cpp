@@ -1,0 +1,142 @@
+#include "commands/pointertapobj.h"
+
+#include "commands/buttonname.h"
+#include "commands/hongcodes.h"
+#include "commands/luatext.h"
+
+PointerTapObj::PointerTapObj(QObject* parent)
+    : HongObj(hong::PointerTap, parent)
+{
+}
+
+QStringList PointerTapObj::luaLines() const
+{
+    QStringList lines;
+    if (m_clickType == hong::PosCursor) {
+        QString line;
+        switch (m_button) {
+        case hong::ButtonLeft:
+            line = QStringLiteral("mouseLeftClickOnOriLoc()");
+            break;
+        case hong::ButtonRight:
+            line = QStringLiteral("mouseRightClickOnOriLoc()");
+            break;
+        case hong::ButtonMiddle:
+            line = QStringLiteral("mouseMiddleClickOnOriLoc()");
+            break;
+        case hong::ButtonX1:
+            line = QStringLiteral("mouseX1Click()");
+            break;
+        case hong::ButtonX2:
+            line = QStringLiteral("mouseX2Click()");
+            break;
+        default:
+            return lines;
+        }
+        for (int i = 0; i < m_clickTimes; ++i)
+            lines.append(line);
+        return lines;
+    }
+
+    const QString position = positionArguments();
+    lines.append(position.isNull() ? QString() : QStringLiteral("mouseMove") + position);
+    const QString click = clickLine();
+    for (int i = 0; i < m_clickTimes; ++i)
+        lines.append(click);
+    return lines;
+}
+
+// "(x,y)" or "(varX,varY)" by position source; a null text for another source.
+QString PointerTapObj::positionArguments() const
+{
+    if (m_clickType == hong::PosFixed)
+        return '(' + luaNumber(m_x) + ',' + luaNumber(m_y) + ')';
+    if (m_clickType == hong::PosVariables)
+        return '(' + m_varX + ',' + m_varY + ')';
+    return QString();
+}
+
+QString PointerTapObj::clickLine() const
+{
+    QString function;
+    switch (m_button) {
+    case hong::ButtonLeft:
+        function = QStringLiteral("mouseLeftClick");
+        break;
+    case hong::ButtonRight:
+        function = QStringLiteral("mouseRightClick");
+        break;
+    case hong::ButtonMiddle:
+        function = QStringLiteral("mouseMiddleClick");
+        break;
+    case hong::ButtonX1:
+        return QStringLiteral("mouseX1Click()");
+    case hong::ButtonX2:
+        return QStringLiteral("mouseX2Click()");
+    default:
+        return QString();
+    }
+    const QString position = positionArguments();
+    return position.isNull() ? QString() : function + position;
+}
+
+QString PointerTapObj::title() const
+{
+    return QStringLiteral("鼠标点击");
+}
+
+QString PointerTapObj::detail() const
+{
+    QString text = mouseButtonName(m_button);
+    text += m_clickTimes == 2 ? QStringLiteral("双击") : QStringLiteral("单击");
+    if (m_clickType == hong::PosFixed)
+        text += QStringLiteral("，点击坐标 (") + QString::number(m_x) + ',' + QString::number(m_y)
+            + ')';
+    else if (m_clickType == hong::PosVariables)
+        text += QStringLiteral("，点击变量 (") + m_varX + ',' + m_varY + ')';
+    else if (m_clickType == hong::PosCursor)
+        text += QStringLiteral("，点击当前位置");
+    return text;
+}
+
+void PointerTapObj::setX(int x)
+{
+    m_x = x;
+    setAttribute(QStringLiteral("x"), x);
+}
+
+void PointerTapObj::setY(int y)
+{
+    m_y = y;
+    setAttribute(QStringLiteral("y"), y);
+}
+
+void PointerTapObj::setVarX(const QString& name)
+{
+    m_varX = name;
+    setAttribute(QStringLiteral("varX"), name);
+}
+
+void PointerTapObj::setVarY(const QString& name)
+{
+    m_varY = name;
+    setAttribute(QStringLiteral("varY"), name);
+}
+
+void PointerTapObj::setClickTimes(int times)
+{
+    m_clickTimes = times;
+    setAttribute(QStringLiteral("clickTimes"), times);
+}
+
+void PointerTapObj::setClickType(int type)
+{
+    m_clickType = type;
+    setAttribute(QStringLiteral("clickType"), type);
+}
+
+void PointerTapObj::setButton(int button)
+{
+    m_button = button;
+    setAttribute(QStringLiteral("button"), button);
+}

@@ -1,0 +1,144 @@
+#include "library/scriptstorage.h"
+
+#include "commands/commandjson.h"
+#include "commands/commandrow.h"
+#include "commands/commandstate.h"
+#include "commands/hongobj.h"
+#include "library/scriptpaths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    qDebug().noquote() << text;
+    if (error)
+        *error = text;
+}
+
+// Writes through a temporary file that replaces the target only once it is
+// complete, so a crash or a full disk never leaves half a script behind.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, QStringLiteral("无法写入文件：") + path + QStringLiteral("（")
+                     + file.errorString() + QStringLiteral("）"));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, QStringLiteral("无法写入文件：") + path + QStringLiteral("（")
+                     + file.errorString() + QStringLiteral("）"));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QJsonArray rowsJson(const QList<const QStandardItem*>& rows)
+{
+    QJsonArray array;
+    for (const QStandardItem* item : rows) {
+        if (isEndMarkerAction(rowAction(item)))
+            continue;
+        const HongObj* command = commandForKey(rowKey(item));
+        if (!command) {
+            qDebug() << "tree row without a command not saved:" << item->text();
+            continue;
+        }
+        QJsonObject object = commandToJson(command);
+        if (item->hasChildren())
+            object.insert(QStringLiteral("children"), rowsJson(childRows(item)));
+        array.append(object);
+    }
+    return array;
+}
+
+void appendRows(const QJsonArray& elements, QStandardItem* parent, QObject* commandParent)
+{
+    for (const QJsonValue& value : elements) {
+        const QJsonObject element = value.toObject();
+        const QList<QStandardItem*> row = commandFromJson(element, commandParent);
+        if (row.isEmpty())
+            continue;
+        parent->appendRow(row);
+        QStandardItem* item = row.first();
+        const QJsonValue children = element.value(QLatin1String("children"));
+        if (children.isArray())
+            appendRows(children.toArray(), item, commandParent);
+        if (isBlockAction(rowAction(item)))
+            parent->appendRow(endMarkerRow(item));
+    }
+}
+
+} // namespace
+
+bool saveTreeFile(const QString& name, const QStandardItemModel& tree, QString* error)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("action"), QStringLiteral("root"));
+    root.insert(QStringLiteral("children"), rowsJson(topLevelRows(tree)));
+    return replaceFile(macroTreeFile(name),
+                       QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n', error);
+}
+
+bool saveScriptFile(const QString& name, const QStringList& lines, QString* error)
+{
+    return writeScriptText(macroDefaultFile(name), lines, error);
+}
+
+bool writeScriptText(const QString& path, const QStringList& lines, QString* error)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    bytes += '\n';
+    return replaceFile(path, bytes, error);
+}
+
+bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandParent, QString* error)
+{
+    tree.removeRows(0, tree.rowCount());
+    tree.setColumnCount(2);
+
+    const QString path = macroTreeFile(name);
+    QFile file(path);
+    if (!file.exists()) {
+        setError(error, QStringLiteral("文件不存在：") + path);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("无法读取文件：") + path + QStringLiteral("（")
+                     + file.errorString() + QStringLiteral("）"));
+        return false;
+    }
+    QByteArray bytes = file.readAll().trimmed();
+    // Editors elsewhere may have put a byte-order mark in front.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        setError(error, QStringLiteral("脚本文件无效：") + path + QStringLiteral("（")
+                     + parseError.errorString() + QStringLiteral("）"));
+        return false;
+    }
+    if (!document.isObject()) {
+        setError(error, QStringLiteral("脚本文件无效：") + path);
+        return false;
+    }
+    appendRows(document.object().value(QLatin1String("children")).toArray(),
+               tree.invisibleRootItem(), commandParent);
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "commandtestutil.h"
+#include "testtree.h"
+
+#include "commands/elseobj.h"
+#include "commands/generatescript.h"
+#include "commands/ifobj.h"
+#include "commands/osexit.h"
+#include "commands/pointertapobj.h"
+#include "commands/textinputobj.h"
+#include "commands/waitingobj.h"
+#include "commands/whilebreakobj.h"
+#include "commands/whileobj.h"
+
+namespace {
+
+using namespace commandtest;
+
+WhileObj* loop(int times)
+{
+    auto* c = new WhileObj;
+    c->setTimes(times);
+    return c;
+}
+
+WaitingObj* wait(int msecs)
+{
+    auto* c = new WaitingObj;
+    c->setWaitMSecs(msecs);
+    return c;
+}
+
+IfObj* ifVar(const QString& var, int oper, const QString& value)
+{
+    auto* c = new IfObj;
+    c->setConditions({{var, oper, 0, value}});
+    c->setRelation(360);
+    return c;
+}
+
+class GenerateScript : public CommandStateTest {
+protected:
+    QStandardItemModel m_tree;
+};
+
+TEST_F(GenerateScript, EmptyTreeGivesNoLines)
+{
+    EXPECT_TRUE(generateScript(m_tree).isEmpty());
+}
+
+TEST_F(GenerateScript, LoopWithClickAndWaitThenExit)
+{
+    QStandardItem* body = addCommand(m_tree, loop(3));
+    auto* click = new PointerTapObj;
+    click->setButton(1);
+    click->setClickTimes(1);
+    click->setClickType(370);
+    click->setX(100);
+    click->setY(200);
+    addCommand(body, click);
+    addCommand(body, wait(500));
+    addCommand(m_tree, new OSExit);
+
+    EXPECT_EQ(generateScript(m_tree),
+              QStringList({"whileConditionCommand=0", "while(whileConditionCommand<3)", "do",
+                           "mouseMove(100,200)", "mouseLeftClick(100,200)", "mSleep(500)",
+                           "whileConditionCommand=whileConditionCommand+1;end", "do", "return",
+                           "end"}));
+}
+
+// Nested counted loops share one counter: the inner loop restarts it at 0
+// and leaves it at its own count, from which the outer loop goes on.
+TEST_F(GenerateScript, NestedLoopsShareTheCounter)
+{
+    QStandardItem* outer = addCommand(m_tree, loop(5));
+    QStandardItem* inner = addCommand(outer, loop(2));
+    addCommand(inner, wait(1));
+    addCommand(outer, new WhileBreakObj);
+
+    EXPECT_EQ(generateScript(m_tree),
+              QStringList({"whileConditionCommand=0", "while(whileConditionCommand<5)", "do",
+                           "whileConditionCommand=0", "while(whileConditionCommand<2)", "do",
+                           "mSleep(1)", "whileConditionCommand=whileConditionCommand+1;end",
+                           "break", "whileConditionCommand=whileConditionCommand+1;end"}));
+}
+
+TEST_F(GenerateScript, ElseSplitsTheConditionsChildren)
+{
+    QStandardItem* cond = addCommand(m_tree, ifVar("r", 301, "80"));
+    addCommand(cond, wait(1));
+    addCommand(cond, new ElseObj);
+    addCommand(cond, wait(2));
+    QStandardItem* endless = addCommand(m_tree, loop(-1));
+    QStandardItem* inner = addCommand(endless, ifVar("x", 304, "3"));
+    addCommand(inner, new WhileBreakObj);
+
+    EXPECT_EQ(generateScript(m_tree),
+              QStringList({"if r>=80", "then", "mSleep(1)", "else", "mSleep(2)", "end",
+                           "whileConditionCommand=-2", "while(whileConditionCommand<-1)", "do",
+                           "if x==3", "then", "break", "end", "end"}));
+}
+
+TEST_F(GenerateScript, EmptyBlocksAndMarkersOnly)
+{
+    addCommand(m_tree, loop(0));
+    addCommand(m_tree, ifVar("a", 300, "1"));
+    ASSERT_EQ(m_tree.rowCount(), 4);
+    EXPECT_EQ(generateScript(m_tree),
+              QStringList({"whileConditionCommand=0", "while(whileConditionCommand<0)", "do",
+                           "whileConditionCommand=whileConditionCommand+1;end", "if a>1", "then",
+                           "end"}));
+}
+
+// A hand-edited tree file can put rows under a command that is no block:
+// nothing of either is lost.
+TEST_F(GenerateScript, ChildrenOfAnOrdinaryCommandFollowIt)
+{
+    auto* text = new TextInputObj;
+    text->setInputText("t");
+    QStandardItem* row = addCommand(m_tree, text);
+    addCommand(row, wait(7));
+    EXPECT_EQ(generateScript(m_tree), QStringList({"sayString(\"t\");", "mSleep(7)"}));
+}
+
+TEST_F(GenerateScript, RowsWithoutCommandAreSkipped)
+{
+    addCommand(m_tree, wait(1));
+    auto* orphan = new QStandardItem("orphan");
+    orphan->setData(QStringLiteral("{no-such-key}"), RowKeyRole);
+    orphan->setData(1, RowActionRole);
+    m_tree.appendRow(orphan);
+    addCommand(m_tree, wait(2));
+    EXPECT_EQ(generateScript(m_tree), QStringList({"mSleep(1)", "mSleep(2)"}));
+}
+
+} // namespace
