@@ -28,7 +28,8 @@ bool decodeUtf8(const QByteArray& bytes, QString* text, QString* error)
 
 bool sayString(const QByteArray& utf8Text, QString* error)
 {
-    qDebug().noquote() << QStringLiteral("sayString======================") + QString::fromUtf8(utf8Text);
+    qDebug().noquote() << QStringLiteral("sayString======================")
+                              + QString::fromUtf8(utf8Text.constData(), utf8Text.size());
     QString text;
     if (!decodeUtf8(utf8Text, &text, error))
         return false;
