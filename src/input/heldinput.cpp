@@ -21,10 +21,12 @@ struct Registry {
     std::map<std::thread::id, Items> held;
 };
 
+// Never destroyed: workers that still run at exit inject through it while
+// static destructors run.
 Registry& registry()
 {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 constexpr quint32 kButtonDownFlags[] = {platform::MOUSEEVENTF_LEFTDOWN, platform::MOUSEEVENTF_RIGHTDOWN,

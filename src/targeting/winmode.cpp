@@ -30,10 +30,12 @@ void setRunWinMode(int mode)
     runMode() = mode;
 }
 
+// The records are never destroyed: script runners that still run at exit
+// read them while static destructors run.
 WinInfo& runWinInfo()
 {
-    static WinInfo info;
-    return info;
+    static WinInfo* info = new WinInfo;
+    return *info;
 }
 
 int editorWinMode()
@@ -48,6 +50,6 @@ void setEditorWinMode(int mode)
 
 WinInfo& editorWinInfo()
 {
-    static WinInfo info;
-    return info;
+    static WinInfo* info = new WinInfo;
+    return *info;
 }
