@@ -1,0 +1,65 @@
+#include "platform/sim/simclock.h"
+
+#include "platform/sim/simeventlog.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace platform {
+
+SimClock::SimClock(SimEventLog& log)
+    : m_log(log)
+{
+}
+
+void SimClock::sleepMs(qint64 ms)
+{
+    ms = std::max<qint64>(ms, 0);
+    bool paced = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        SimEvent e = SimEvent::sleep(ms);
+        e.timeMs = m_nowMs;
+        e.thread = QThread::currentThreadId();
+        m_log.append(e);
+        m_nowMs += ms;
+        paced = m_paced;
+    }
+    if (paced)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+qint64 SimClock::epochMs()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_epochAtZeroMs + m_nowMs;
+}
+
+qint64 SimClock::nowMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nowMs;
+}
+
+void SimClock::setEpochMs(qint64 epochMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_epochAtZeroMs = epochMs - m_nowMs;
+}
+
+void SimClock::setPaced(bool paced)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paced = paced;
+}
+
+void SimClock::record(SimEvent event)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    event.timeMs = m_nowMs;
+    event.thread = QThread::currentThreadId();
+    m_log.append(event);
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/sim/simdesktop.h"
+
+namespace platform {
+
+SimDesktop::SimDesktop(QSize screenSize)
+    : m_clock(m_log)
+    , m_windows(m_clock, screenSize)
+    , m_input(m_clock, m_windows)
+    , m_ui(m_clock)
+{
+}
+
+QString SimDesktop::name() const
+{
+    return QStringLiteral("sim");
+}
+
+InputInjector& SimDesktop::input()
+{
+    return m_input;
+}
+
+WindowSystem& SimDesktop::windows()
+{
+    return m_windows;
+}
+
+UiServices& SimDesktop::ui()
+{
+    return m_ui;
+}
+
+Clock& SimDesktop::clock()
+{
+    return m_clock;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/sim/simclock.h"
+#include "platform/sim/simeventlog.h"
+#include "platform/sim/siminput.h"
+#include "platform/sim/simui.h"
+#include "platform/sim/simwindows.h"
+
+#include <QSize>
+
+namespace platform {
+
+// A desktop that exists only in memory: for tests, and for running the
+// program where no usable display exists (TARNWICK_PLATFORM=sim). Tests
+// arrange windows, the pointer, the clipboard and time through the parts'
+// own setters and assert on the log.
+class SimDesktop : public Platform {
+public:
+    explicit SimDesktop(QSize screenSize = QSize(1920, 1080));
+
+    QString name() const override;
+    InputInjector& input() override;
+    WindowSystem& windows() override;
+    UiServices& ui() override;
+    Clock& clock() override;
+
+    SimEventLog& log() { return m_log; }
+    SimClock& simClock() { return m_clock; }
+    SimWindows& simWindows() { return m_windows; }
+    SimInput& simInput() { return m_input; }
+    SimUi& simUi() { return m_ui; }
+
+private:
+    SimEventLog m_log;
+    SimClock m_clock;
+    SimWindows m_windows;
+    SimInput m_input;
+    SimUi m_ui;
+};
+
+} // namespace platform
