@@ -17,7 +17,7 @@ BackendChoice BackendChoice::fromEnvironment()
                               .arg(QString::fromLocal8Bit(forced));
         return choice;
     }
-    choice.m_backend = platform::X11Platform::create(&choice.m_whyNot);
+    choice.m_backend = platform::x11::X11Platform::create(&choice.m_whyNot);
     return choice;
 }
 

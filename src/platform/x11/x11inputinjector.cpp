@@ -1,0 +1,112 @@
+#include "platform/x11/x11inputinjector.h"
+
+#include "platform/winconst.h"
+#include "platform/x11/mousesteps.h"
+#include "platform/x11/vkkeysym.h"
+#include "platform/x11/x11connection.h"
+
+#include <QLoggingCategory>
+
+#include "platform/x11/x11keymap.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace platform::x11 {
+
+namespace {
+Q_LOGGING_CATEGORY(lcInject, "tarnwick.x11.inject")
+}
+
+X11InputInjector::X11InputInjector(std::unique_ptr<X11Connection> connection)
+    : m_connection(std::move(connection)), m_keymap(std::make_unique<X11Keymap>(m_connection->display()))
+{
+    // Injection goes on while another client grabs the server.
+    XTestGrabControl(m_connection->display(), True);
+}
+
+X11InputInjector::~X11InputInjector()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keymap.reset();
+}
+
+void X11InputInjector::mouseEvent(quint32 flags, int dx, int dy, qint32 data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Display* display = m_connection->display();
+    const bool needsScreen = (flags & MOUSEEVENTF_MOVE) && (flags & MOUSEEVENTF_ABSOLUTE);
+    const QSize screen = needsScreen ? m_connection->rootSize() : QSize();
+    for (const MouseStep& step : mouseSteps(flags, dx, dy, data, screen)) {
+        switch (step.kind) {
+        case MouseStep::MoveTo:
+            XTestFakeMotionEvent(display, m_connection->screen(), step.x, step.y, CurrentTime);
+            break;
+        case MouseStep::MoveBy:
+            XTestFakeRelativeMotionEvent(display, step.x, step.y, CurrentTime);
+            break;
+        case MouseStep::Button:
+            XTestFakeButtonEvent(display, unsigned(step.button), step.press ? True : False, CurrentTime);
+            break;
+        }
+        XFlush(display);
+    }
+}
+
+unsigned X11InputInjector::keycodeForVirtualKey(int vk, bool mayBorrow)
+{
+    m_keymap->refreshIfChanged();
+    const std::vector<quint32> keysyms = keysymsForVirtualKey(vk);
+    for (quint32 keysym : keysyms) {
+        if (const KeyCode keycode = m_keymap->keycodeFor(keysym))
+            return keycode;
+    }
+    if (mayBorrow && !keysyms.empty())
+        return m_keymap->keycodeOrBinding(keysyms.front());
+    return 0;
+}
+
+void X11InputInjector::keybdEvent(int vk, int scan, quint32 flags)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const unsigned keycode = keycodeForVirtualKey(vk, true);
+    if (!keycode) {
+        qCDebug(lcInject, "virtual key %d has no key on this keyboard", vk);
+        return;
+    }
+    Display* display = m_connection->display();
+    XTestFakeKeyEvent(display, keycode, (flags & KEYEVENTF_KEYUP) ? False : True, CurrentTime);
+    XFlush(display);
+}
+
+int X11InputInjector::scanCode(int vk)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const unsigned keycode = keycodeForVirtualKey(vk, false);
+    return keycode ? int(keycode) - 8 : 0;
+}
+
+void X11InputInjector::setCursorPos(int x, int y)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Display* display = m_connection->display();
+    XTestFakeMotionEvent(display, m_connection->screen(), x, y, CurrentTime);
+    XFlush(display);
+}
+
+QPoint X11InputInjector::cursorPos()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int winX = 0;
+    int winY = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_connection->display(), m_connection->root(), &root, &child, &rootX, &rootY, &winX, &winY,
+                  &mask);
+    return QPoint(rootX, rootY);
+}
+
+} // namespace platform::x11

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/inputinjector.h"
+
+#include <memory>
+#include <mutex>
+
+namespace platform::x11 {
+
+class X11Connection;
+class X11Keymap;
+
+// Input injection through the XTEST extension on a connection of its own.
+// Calls from several threads are serialised by one lock; every event is
+// flushed to the server before the call returns.
+class X11InputInjector : public InputInjector {
+public:
+    explicit X11InputInjector(std::unique_ptr<X11Connection> connection);
+    ~X11InputInjector() override;
+
+    void mouseEvent(quint32 flags, int dx, int dy, qint32 data) override;
+    void keybdEvent(int vk, int scan, quint32 flags) override;
+    // The evdev keycode less 8, which is the PC scan code for most keys.
+    int scanCode(int vk) override;
+    void setCursorPos(int x, int y) override;
+    QPoint cursorPos() override;
+
+private:
+    unsigned keycodeForVirtualKey(int vk, bool mayBorrow);
+
+    std::mutex m_mutex;
+    std::unique_ptr<X11Connection> m_connection;
+    std::unique_ptr<X11Keymap> m_keymap;
+};
+
+} // namespace platform::x11

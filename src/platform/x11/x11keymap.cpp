@@ -1,0 +1,140 @@
+// Qt before Xlib, whose macros (Bool, Status, None) break Qt's headers.
+#include <QLoggingCategory>
+
+#include "platform/x11/x11keymap.h"
+
+#include <X11/XKBlib.h>
+
+#include <algorithm>
+
+namespace platform::x11 {
+
+namespace {
+Q_LOGGING_CATEGORY(lcKeymap, "tarnwick.x11.keymap")
+}
+
+X11Keymap::X11Keymap(Display* display) : m_display(display)
+{
+    XDisplayKeycodes(m_display, &m_minKeycode, &m_maxKeycode);
+    // A connection that speaks XKB is told of keymap changes by XKB events
+    // only (the server then withholds the core MappingNotify of a new
+    // keyboard description), so both kinds are listened for.
+    int opcode = 0;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (XkbQueryExtension(m_display, &opcode, &eventBase, &errorBase, &major, &minor)) {
+        m_xkbEventBase = eventBase;
+        const unsigned mask = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+        XkbSelectEvents(m_display, XkbUseCoreKbd, mask, mask);
+    }
+    load();
+}
+
+X11Keymap::~X11Keymap()
+{
+    for (const Binding& b : m_bindings) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(m_display, b.keycode, 1, &none, 1);
+    }
+    XSync(m_display, False);
+}
+
+void X11Keymap::load()
+{
+    m_perKeycode = 0;
+    m_keysyms = XFreed<KeySym>(XGetKeyboardMapping(m_display, KeyCode(m_minKeycode),
+                                                   m_maxKeycode - m_minKeycode + 1, &m_perKeycode));
+    if (!m_keysyms) {
+        m_perKeycode = 0;
+        qCWarning(lcKeymap, "the X server returned no keyboard mapping");
+    }
+}
+
+void X11Keymap::refreshIfChanged()
+{
+    bool changed = false;
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MappingNotify)
+            changed = changed || event.xmapping.request != MappingPointer;
+        else if (m_xkbEventBase >= 0 && event.type == m_xkbEventBase)
+            changed = true;
+    }
+    if (changed)
+        load();
+}
+
+KeySym X11Keymap::symAt(int keycode, int level) const
+{
+    return m_keysyms[static_cast<unsigned long>((keycode - m_minKeycode) * m_perKeycode + level)];
+}
+
+KeyCode X11Keymap::keycodeFor(KeySym keysym) const
+{
+    if (keysym == NoSymbol || !m_keysyms)
+        return 0;
+    for (int level = 0; level < m_perKeycode; ++level) {
+        for (int keycode = m_minKeycode; keycode <= m_maxKeycode; ++keycode) {
+            if (symAt(keycode, level) == keysym && !isBorrowed(keycode))
+                return KeyCode(keycode);
+        }
+    }
+    return 0;
+}
+
+bool X11Keymap::isBorrowed(int keycode) const
+{
+    return std::any_of(m_bindings.begin(), m_bindings.end(),
+                       [keycode](const Binding& b) { return b.keycode == keycode; });
+}
+
+KeyCode X11Keymap::keycodeOrBinding(KeySym keysym)
+{
+    if (const KeyCode existing = keycodeFor(keysym))
+        return existing;
+    if (!m_keysyms || keysym == NoSymbol)
+        return 0;
+    ++m_uses;
+    for (Binding& b : m_bindings) {
+        if (b.keysym == keysym && symAt(b.keycode, 0) == keysym) {
+            b.lastUse = m_uses;
+            return b.keycode;
+        }
+    }
+
+    // The highest empty keycode: the low ones are where keyboards grow keys.
+    for (int keycode = m_maxKeycode; keycode >= m_minKeycode; --keycode) {
+        bool empty = true;
+        for (int level = 0; level < m_perKeycode && empty; ++level)
+            empty = symAt(keycode, level) == NoSymbol;
+        if (empty) {
+            bind(KeyCode(keycode), keysym);
+            m_bindings.push_back({KeyCode(keycode), keysym, m_uses});
+            return KeyCode(keycode);
+        }
+    }
+    if (m_bindings.empty()) {
+        qCWarning(lcKeymap, "no spare keycode for keysym 0x%lx", keysym);
+        return 0;
+    }
+    auto oldest = std::min_element(m_bindings.begin(), m_bindings.end(),
+                                   [](const Binding& a, const Binding& b) { return a.lastUse < b.lastUse; });
+    bind(oldest->keycode, keysym);
+    oldest->keysym = keysym;
+    oldest->lastUse = m_uses;
+    return oldest->keycode;
+}
+
+void X11Keymap::bind(KeyCode keycode, KeySym keysym)
+{
+    XChangeKeyboardMapping(m_display, keycode, 1, &keysym, 1);
+    // Our copy follows at once; the server's notification reloads it later.
+    for (int level = 0; level < m_perKeycode; ++level)
+        m_keysyms[static_cast<unsigned long>((keycode - m_minKeycode) * m_perKeycode + level)] =
+            level == 0 ? keysym : NoSymbol;
+}
+
+} // namespace platform::x11

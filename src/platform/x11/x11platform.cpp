@@ -1,0 +1,110 @@
+#include "platform/x11/x11platform.h"
+
+#include "platform/x11/qtuiservices.h"
+#include "platform/x11/realclock.h"
+#include "platform/x11/x11connection.h"
+#include "platform/x11/x11inputinjector.h"
+#include "platform/x11/x11windowsystem.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
+
+namespace platform::x11 {
+
+namespace {
+
+QString missingDisplayReason()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("DISPLAY is not set but WAYLAND_DISPLAY is: a pure Wayland session is not "
+                              "supported; Tarnwick needs an X11 display (an X server, or XWayland with "
+                              "DISPLAY set)");
+    return QStringLiteral("DISPLAY is not set: Tarnwick needs an X11 display");
+}
+
+// What the program cannot do without each extension, for the message.
+QString missingExtension(X11Connection& connection)
+{
+    Display* display = connection.display();
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+        return QStringLiteral("the X server on '%1' lacks the XTEST extension, which Tarnwick needs to "
+                              "synthesise mouse and keyboard input")
+            .arg(QString::fromLocal8Bit(connection.name()));
+    if (!XRecordQueryVersion(display, &major, &minor))
+        return QStringLiteral("the X server on '%1' lacks the RECORD extension, which Tarnwick needs to "
+                              "observe hot-keys and record input")
+            .arg(QString::fromLocal8Bit(connection.name()));
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
+{
+    const QByteArray displayName = qgetenv("DISPLAY");
+    QString reason;
+    if (displayName.isEmpty())
+        reason = missingDisplayReason();
+    // Each part of the backend uses its connection on its own threads.
+    XInitThreads();
+    std::unique_ptr<X11Connection> injection;
+    std::unique_ptr<X11Connection> windows;
+    if (reason.isEmpty())
+        injection = X11Connection::open(displayName, &reason);
+    if (injection)
+        reason = missingExtension(*injection);
+    if (reason.isEmpty())
+        windows = X11Connection::open(displayName, &reason);
+    if (!reason.isEmpty()) {
+        if (whyNot)
+            *whyNot = reason;
+        return nullptr;
+    }
+    return std::unique_ptr<X11Platform>(new X11Platform(displayName,
+                                                        std::make_unique<X11InputInjector>(std::move(injection)),
+                                                        std::make_unique<X11WindowSystem>(std::move(windows))));
+}
+
+X11Platform::X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
+                         std::unique_ptr<X11WindowSystem> windows)
+    : m_displayName(std::move(displayName)),
+      m_input(std::move(input)),
+      m_windows(std::move(windows)),
+      m_ui(std::make_unique<QtUiServices>()),
+      m_clock(std::make_unique<RealClock>())
+{
+}
+
+X11Platform::~X11Platform() = default;
+
+QString X11Platform::name() const
+{
+    return QStringLiteral("x11");
+}
+
+InputInjector& X11Platform::input()
+{
+    return *m_input;
+}
+
+WindowSystem& X11Platform::windows()
+{
+    return *m_windows;
+}
+
+UiServices& X11Platform::ui()
+{
+    return *m_ui;
+}
+
+Clock& X11Platform::clock()
+{
+    return *m_clock;
+}
+
+} // namespace platform::x11
