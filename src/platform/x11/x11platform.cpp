@@ -6,6 +6,8 @@
 #include "platform/x11/x11inputinjector.h"
 #include "platform/x11/x11windowsystem.h"
 
+#include <QStringList>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/record.h>
@@ -23,23 +25,23 @@ QString missingDisplayReason()
     return QStringLiteral("DISPLAY is not set: Tarnwick needs an X11 display");
 }
 
-// What the program cannot do without each extension, for the message.
-QString missingExtension(X11Connection& connection)
+// Names every missing extension with what the program cannot do without it.
+QString missingExtensions(X11Connection& connection)
 {
     Display* display = connection.display();
+    QStringList missing;
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        return QStringLiteral("the X server on '%1' lacks the XTEST extension, which Tarnwick needs to "
-                              "synthesise mouse and keyboard input")
-            .arg(QString::fromLocal8Bit(connection.name()));
+        missing << QStringLiteral("the XTEST extension, which Tarnwick needs to synthesise mouse and keyboard input");
     if (!XRecordQueryVersion(display, &major, &minor))
-        return QStringLiteral("the X server on '%1' lacks the RECORD extension, which Tarnwick needs to "
-                              "observe hot-keys and record input")
-            .arg(QString::fromLocal8Bit(connection.name()));
-    return {};
+        missing << QStringLiteral("the RECORD extension, which Tarnwick needs to observe hot-keys and record input");
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("the X server on '%1' lacks %2")
+        .arg(QString::fromLocal8Bit(connection.name()), missing.join(QStringLiteral("; it also lacks ")));
 }
 
 } // namespace
@@ -57,7 +59,7 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     if (reason.isEmpty())
         injection = X11Connection::open(displayName, &reason);
     if (injection)
-        reason = missingExtension(*injection);
+        reason = missingExtensions(*injection);
     if (reason.isEmpty())
         windows = X11Connection::open(displayName, &reason);
     if (!reason.isEmpty()) {

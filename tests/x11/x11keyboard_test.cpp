@@ -1,0 +1,165 @@
+#include "xprobewindow.h"
+#include "xtools.h"
+
+#include "platform/platform.h"
+#include "platform/winconst.h"
+#include "platform/x11/x11platform.h"
+
+#include "support/probeprocess.h"
+#include "support/qtprinters.h"
+#include "support/runcommand.h"
+#include "support/waits.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+struct Stroke {
+    int vk;
+    bool down;
+};
+
+std::vector<Stroke> tap(int vk)
+{
+    return {{vk, true}, {vk, false}};
+}
+
+std::vector<Stroke> held(int modifier, int vk)
+{
+    return {{modifier, true}, {vk, true}, {vk, false}, {modifier, false}};
+}
+
+void send(const std::vector<Stroke>& strokes)
+{
+    InputInjector& input = current().input();
+    for (const Stroke& s : strokes)
+        input.keybdEvent(s.vk, input.scanCode(s.vk), KEYEVENTF_EXTENDEDKEY | (s.down ? 0 : KEYEVENTF_KEYUP));
+}
+
+QString keymap()
+{
+    return testsupport::runCommand(QStringLiteral("xmodmap"), {QStringLiteral("-pke")}).out;
+}
+
+bool keymapHas(const QString& keysym)
+{
+    return keymap().contains(QRegularExpression(QStringLiteral("= .*\\b%1\\b").arg(keysym)));
+}
+
+class X11Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_probe.ready());
+        // The probe takes the focus itself; the pointer over it keeps it
+        // there whatever the focus policy.
+        current().input().setCursorPos(300, 250);
+    }
+
+    XProbeWindow m_probe{{QStringLiteral("--geometry"), QStringLiteral("400x300+100+100")}};
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    QStringList lines;
+};
+
+TEST_F(X11Keyboard, KeysArriveWithTheirKeysymInOrder)
+{
+    const KeyCase cases[] = {
+        {"letter", tap(0x41), {"keypress a", "keyrelease a"}},
+        {"digit", tap(0x37), {"keypress 7", "keyrelease 7"}},
+        {"F5", tap(0x74), {"keypress F5", "keyrelease F5"}},
+        {"generic shift with a letter", held(0x10, 0x41),
+         {"keypress Shift_L", "keypress A", "keyrelease A", "keyrelease Shift_L"}},
+        {"right shift with a digit", held(0xA1, 0x31),
+         {"keypress Shift_R", "keypress exclam", "keyrelease exclam", "keyrelease Shift_R"}},
+        {"left control", tap(0xA2), {"keypress Control_L", "keyrelease Control_L"}},
+        {"right control", tap(0xA3), {"keypress Control_R", "keyrelease Control_R"}},
+        {"generic control", tap(0x11), {"keypress Control_L", "keyrelease Control_L"}},
+        {"left alt", tap(0xA4), {"keypress Alt_L", "keyrelease Alt_L"}},
+        {"right alt", tap(0xA5), {"keypress Alt_R", "keyrelease Alt_R"}},
+        {"left windows key", tap(0x5B), {"keypress Super_L", "keyrelease Super_L"}},
+        {"semicolon key", tap(0xBA), {"keypress semicolon", "keyrelease semicolon"}},
+        {"shifted semicolon key", held(0xA0, 0xBA),
+         {"keypress Shift_L", "keypress colon", "keyrelease colon", "keyrelease Shift_L"}},
+        {"return", tap(0x0D), {"keypress Return", "keyrelease Return"}},
+        {"keypad plus", tap(0x6B), {"keypress KP_Add", "keyrelease KP_Add"}},
+        {"volume up", tap(0xAF), {"keypress XF86AudioRaiseVolume", "keyrelease XF86AudioRaiseVolume"}},
+        // This keyboard has no F13: a spare keycode carries it.
+        {"key the keyboard lacks", tap(0x7C), {"keypress F13", "keyrelease F13"}},
+        {"it again", tap(0x7C), {"keypress F13", "keyrelease F13"}},
+    };
+    QStringList expected;
+    for (const KeyCase& c : cases) {
+        send(c.strokes);
+        expected += c.lines;
+    }
+    EXPECT_EQ(m_probe.events().takeLines(expected.size()), expected);
+}
+
+TEST_F(X11Keyboard, ScanCodesArePcScanCodes)
+{
+    const std::pair<int, int> cases[] = {{0x41, 0x1E}, {0x1B, 0x01}, {0x20, 0x39}, {0x0D, 0x1C}, {0x74, 0x3F},
+                                         {0x31, 0x02}, {0xA0, 0x2A}, {0xA1, 0x36}, {0xA2, 0x1D}, {0x10, 0x2A},
+                                         {0xA4, 0x38}, {0x14, 0x3A}, {0xBA, 0x27}, {0x07, 0}, {0x7C, 0}};
+    for (const auto& [vk, scan] : cases)
+        EXPECT_EQ(current().input().scanCode(vk), scan) << "vk 0x" << std::hex << vk;
+}
+
+// Another program changes the keymap under the backend: the next key follows.
+TEST_F(X11Keyboard, FollowsKeymapChanges)
+{
+    ASSERT_EQ(current().input().scanCode(0x41), 0x1E);
+    ASSERT_TRUE(testsupport::runCommand(QStringLiteral("xmodmap"), {"-e", "keycode 38 = b B"}).finished);
+    EXPECT_TRUE(testsupport::waitUntil([] { return current().input().scanCode(0x41) == 0; }));
+    send(tap(0x41));
+    EXPECT_EQ(m_probe.events().takeLines(2), (QStringList{"keypress a", "keyrelease a"}));
+
+    ASSERT_TRUE(testsupport::runCommand(QStringLiteral("xmodmap"), {"-e", "keycode 38 = a A"}).finished);
+    EXPECT_TRUE(testsupport::waitUntil([] { return current().input().scanCode(0x41) == 0x1E; }));
+    send(tap(0x41));
+    EXPECT_EQ(m_probe.events().takeLines(2), (QStringList{"keypress a", "keyrelease a"}));
+}
+
+TEST(X11KeyboardMapping, BorrowedKeycodesAreGivenBackAtTheEnd)
+{
+    ASSERT_FALSE(keymapHas(QStringLiteral("F20")));
+    QString why;
+    auto backend = x11::X11Platform::create(&why);
+    ASSERT_NE(backend, nullptr) << why.toStdString();
+    backend->input().keybdEvent(0x83, 0, 0);
+    backend->input().keybdEvent(0x83, 0, KEYEVENTF_KEYUP);
+    EXPECT_TRUE(testsupport::waitUntil([] { return keymapHas(QStringLiteral("F20")); }));
+    backend.reset();
+    EXPECT_FALSE(keymapHas(QStringLiteral("F20")));
+}
+
+// A toolkit that reads the keyboard through XKB types what the keys say.
+TEST(X11KeyboardText, TypesIntoAQtLineEdit)
+{
+    testsupport::ProbeProcess qtProbe(QStringLiteral(TARNWICK_QTPROBE),
+                                      {QStringLiteral("--geometry"), QStringLiteral("200,200,400,300")});
+    ASSERT_TRUE(qtProbe.waitForLine(QRegularExpression(QStringLiteral("^ready "))).hasMatch());
+    current().input().setCursorPos(400, 350);
+
+    std::vector<Stroke> strokes = held(0x10, 0x48);
+    for (int vk : {0x49, 0x20, 0x35})
+        for (const Stroke& s : tap(vk))
+            strokes.push_back(s);
+    for (const Stroke& s : held(0xA1, 0x31))
+        strokes.push_back(s);
+    send(strokes);
+    EXPECT_EQ(qtProbe.takeLines(5),
+              (QStringList{"text H", "text Hi", "text Hi ", "text Hi 5", "text Hi 5!"}));
+}
+
+} // namespace
