@@ -60,7 +60,8 @@ TEST_F(X11Buttons, EachButtonArrivesInOrder)
         input.mouseEvent(c.flags, 12345, 54321, c.data);
         expected += c.lines;
     }
-    EXPECT_EQ(m_probe.events().takeLines(expected.size()), expected);
+    // Joined, so that a failure shows the lines that differ.
+    EXPECT_EQ(m_probe.events().takeLines(expected.size()).join('\n'), expected.join('\n'));
     EXPECT_EQ(xtools::pointerLocation(), QPoint(300, 250));
     EXPECT_TRUE(m_probe.events().takeAll().isEmpty());
 }

@@ -61,6 +61,11 @@ protected:
         // The probe takes the focus itself; the pointer over it keeps it
         // there whatever the focus policy.
         current().input().setCursorPos(300, 250);
+        // Xlib loads a client's keyboard description on its first key and
+        // loses a keymap change that arrives meanwhile (a borrowed keycode).
+        // A program in use has long done so; so has the probe after one key.
+        send(tap(0x1B));
+        ASSERT_TRUE(m_probe.events().waitForLine(QRegularExpression(QStringLiteral("^keyrelease Escape$"))).hasMatch());
     }
 
     XProbeWindow m_probe{{QStringLiteral("--geometry"), QStringLiteral("400x300+100+100")}};
@@ -103,7 +108,8 @@ TEST_F(X11Keyboard, KeysArriveWithTheirKeysymInOrder)
         send(c.strokes);
         expected += c.lines;
     }
-    EXPECT_EQ(m_probe.events().takeLines(expected.size()), expected);
+    // Joined, so that a failure shows the lines that differ.
+    EXPECT_EQ(m_probe.events().takeLines(expected.size()).join('\n'), expected.join('\n'));
 }
 
 TEST_F(X11Keyboard, ScanCodesArePcScanCodes)

@@ -70,14 +70,13 @@ TEST(X11Clipboard, TextOfAnotherProgramIsReadFromAWorker)
         QStringLiteral("sh"),
         {QStringLiteral("-c"), QStringLiteral("printf 'from xclip' | xclip -i -selection clipboard")});
     ASSERT_TRUE(written.finished) << written.err.toStdString();
+    // xclip takes the clipboard in a child of its own, after its parent ended.
     QString read;
-    {
-        Worker worker([&] {
-            read = current().ui().clipboardText();
-        });
-        ASSERT_TRUE(testsupport::waitUntil([&] { return worker.done(); }));
-    }
-    EXPECT_EQ(read, QStringLiteral("from xclip"));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        Worker worker([&] { read = current().ui().clipboardText(); });
+        testsupport::waitUntil([&] { return worker.done(); });
+        return read == QStringLiteral("from xclip");
+    })) << read.toStdString();
 }
 
 // The box blocks the worker that asked for it; the user-interface thread
