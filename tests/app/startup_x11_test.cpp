@@ -1,0 +1,186 @@
+#include "platform/platform.h"
+#include "support/runcommand.h"
+#include "support/waits.h"
+#include "support/xvfbserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using testsupport::waitUntil;
+
+namespace {
+
+const QString kProgram = QStringLiteral(TARNWICK_PROGRAM);
+
+// One copy of the program on the test's private display, with a data folder
+// of its own so that the tests never touch the user's scripts.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const QString& dataHome)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        env.remove("TARNWICK_PLATFORM");
+        m_process.setProcessEnvironment(env);
+        m_process.start(kProgram, QStringList());
+    }
+    ~ProgramCopy()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(testsupport::kWaitMs);
+        }
+    }
+
+    QProcess& process() { return m_process; }
+
+    bool waitForExit()
+    {
+        return waitUntil([this] { return m_process.state() == QProcess::NotRunning; });
+    }
+
+private:
+    QProcess m_process;
+};
+
+platform::WindowHandle waitForWindow(const QString& title)
+{
+    platform::WindowHandle found = 0;
+    waitUntil([&] {
+        found = platform::current().windows().findWindow("tarnwick", title);
+        return found != 0;
+    });
+    return found;
+}
+
+bool windowGone(platform::WindowHandle window)
+{
+    platform::WinRect rect;
+    return !platform::current().windows().windowRect(window, &rect);
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    QTemporaryDir m_dataHome;
+};
+
+TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
+{
+    ProgramCopy first(m_dataHome.path());
+    const platform::WindowHandle mainWindow = waitForWindow("Tarnwick");
+    ASSERT_NE(mainWindow, 0u) << "the first copy shows no main window";
+
+    ProgramCopy second(m_dataHome.path());
+    const platform::WindowHandle notice = waitForWindow("温馨提示");
+    ASSERT_NE(notice, 0u) << "the second copy shows no notice";
+    EXPECT_EQ(second.process().state(), QProcess::Running) << "the notice waits for the user";
+
+    // The notice is dismissed as a user would: focus it once it is on the
+    // screen and press Return.
+    const QString noticeId = QString::number(notice);
+    ASSERT_TRUE(waitUntil([&] {
+        return testsupport::runCommand("xwininfo", {"-id", noticeId}).out.contains("IsViewable");
+    }));
+    testsupport::runCommand("xdotool", {"windowfocus", "--sync", noticeId, "key", "Return"});
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_EQ(first.process().state(), QProcess::Running) << "the first copy keeps running";
+    EXPECT_FALSE(windowGone(mainWindow));
+
+    // A kill leaves the running mark behind, as a crash or the immediate
+    // close would; the next start must not take it for a running copy.
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForExit());
+    ASSERT_TRUE(waitUntil([&] { return windowGone(mainWindow); }));
+
+    ProgramCopy third(m_dataHome.path());
+    const platform::WindowHandle restarted = waitForWindow("Tarnwick");
+    EXPECT_NE(restarted, 0u) << "a start after the kill is refused";
+    EXPECT_EQ(platform::current().windows().findWindow("tarnwick", "温馨提示"), 0u);
+}
+
+TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)
+{
+    const QString codec = QFileInfo(kProgram).absolutePath() + "/res/codec";
+    ASSERT_TRUE(QDir().mkpath(codec + "/leftover/inner"));
+    QFile stale(codec + "/.hidden-part");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    ProgramCopy copy(m_dataHome.path());
+    const platform::WindowHandle mainWindow = waitForWindow("Tarnwick");
+    ASSERT_NE(mainWindow, 0u);
+
+    EXPECT_TRUE(waitUntil([&] {
+        return QDir(codec).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+    }));
+    EXPECT_TRUE(QDir(codec).exists()) << "the folder itself stays";
+    EXPECT_TRUE(QDir(m_dataHome.path() + "/tarnwick/script/hong").exists());
+    EXPECT_TRUE(QDir(m_dataHome.path() + "/tarnwick/script/recorder").exists());
+    EXPECT_TRUE(QDir(m_dataHome.path() + "/tarnwick/temp/screenshot").exists());
+
+    platform::WinRect rect;
+    ASSERT_TRUE(platform::current().windows().windowRect(mainWindow, &rect));
+    EXPECT_EQ(rect.width(), 1100);
+    EXPECT_EQ(rect.height(), 800);
+
+    // The window is drawn once it is mapped; its white background against
+    // the black root tells that it really is on the screen.
+    QImage shot;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = QGuiApplication::primaryScreen()
+                   ->grabWindow(0, rect.left, rect.top, rect.width(), rect.height())
+                   .toImage();
+        return !shot.isNull() && shot.pixelColor(rect.width() / 2, rect.height() / 2) == Qt::white;
+    }));
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR) + "/main_window_1920x1080.png"));
+}
+
+TEST(StartupFailureTest, MissingDesktopIsNamedNotCrashedOn)
+{
+    struct Case {
+        QStringList serverArguments; // empty: no server at all
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, "cannot open X display"},
+        {{"-extension", "XTEST"}, "XTEST"},
+        {{"-extension", "RECORD"}, "RECORD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        std::unique_ptr<testsupport::XvfbServer> server;
+        QByteArray display = ":4095";
+        if (!c.serverArguments.isEmpty()) {
+            QString why;
+            server = testsupport::XvfbServer::start(c.serverArguments, &why);
+            ASSERT_TRUE(server) << why.toStdString();
+            display = server->display();
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromLatin1(display));
+        env.remove("TARNWICK_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(kProgram, QStringList());
+        ASSERT_TRUE(program.waitForFinished(testsupport::kWaitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "a crash instead of a message";
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(c.expected))
+            << "stderr does not name what is missing";
+    }
+}
+
+} // namespace

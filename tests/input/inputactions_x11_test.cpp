@@ -1,0 +1,102 @@
+#include "app/mycontext.h"
+#include "input/heldinput.h"
+#include "input/inputactions.h"
+#include "platform/platform.h"
+#include "targeting/bindtargetwindow.h"
+#include "targeting/winmode.h"
+
+#include "support/probeprocess.h"
+#include "support/runcommand.h"
+#include "support/waits.h"
+#include "support/winmodeguard.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QPoint pointerByXdotool()
+{
+    const QString out = testsupport::runCommand("xdotool", {"getmouselocation"}).out;
+    const QRegularExpressionMatch m = QRegularExpression("x:(\\d+) y:(\\d+)").match(out);
+    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+}
+
+// Runs an action on a worker thread, as the script runner does, while this
+// thread keeps serving the clipboard and the message boxes it is asked for.
+void onWorker(const std::function<void()>& action)
+{
+    std::unique_ptr<QThread> worker(QThread::create([action] {
+        action();
+        HeldInput::releaseCurrentThread();
+    }));
+    worker->start();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return worker->isFinished(); }));
+}
+
+class InputActionsX11 : public ::testing::Test {
+protected:
+    void SetUp() override { MyContext::setScreen(1920, 1080, 96); }
+
+    testsupport::WinModeGuard m_winMode;
+};
+
+TEST_F(InputActionsX11, MoveReachesTheMappedPointInBothModes)
+{
+    testsupport::ProbeProcess xlogo("xlogo", {"-geometry", "200x150+300+200", "-title", "mapped target"});
+    platform::WindowHandle target = 0;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        target = platform::current().windows().findWindow("XLogo", "mapped target");
+        return target != 0;
+    }));
+
+    onWorker([] { mouseMove(10, 20); });
+    EXPECT_EQ(pointerByXdotool(), QPoint(10, 20));
+
+    QTemporaryDir dir;
+    QSettings sing(dir.filePath("sing.ini"), QSettings::IniFormat);
+    sing.setValue("winMode", WIN_MODE_WINDOW);
+    sing.setValue("topWinClassName", "XLogo");
+    sing.setValue("topWinTitleName", "mapped target");
+    ASSERT_TRUE(bindTargetWindow(sing));
+
+    const struct {
+        QPoint script;
+        QPoint screen;
+    } cases[] = {{{0, 0}, {300, 200}}, {{10, 20}, {310, 220}}, {{199, 149}, {499, 349}}};
+    for (const auto& c : cases) {
+        onWorker([&] { mouseMove(c.script.x(), c.script.y()); });
+        EXPECT_EQ(pointerByXdotool(), c.screen) << "script point " << c.script.x() << "," << c.script.y();
+        QPoint back;
+        onWorker([&] { back = getMousePos(); });
+        EXPECT_EQ(back, c.script) << "getMousePos does not lead back to the script point";
+    }
+}
+
+TEST_F(InputActionsX11, SayStringPastesIntoAnotherProgramsLineEdit)
+{
+    testsupport::ProbeProcess probe(QStringLiteral(TARNWICK_QTPROBE),
+                                    {"--geometry", "200,200,400,300", "--title", "paste target"});
+    ASSERT_TRUE(probe.waitForLine(QRegularExpression("^ready")).hasMatch());
+
+    // The line edit sits at the top of the probe's window; the paste clicks
+    // where the pointer is to give it the focus.
+    onWorker([] { mouseMove(400, 222); });
+    const QByteArray text = "你好, Tarnwick \"quoted\" \\ back";
+    bool pasted = false;
+    onWorker([&] { pasted = sayString(text); });
+    ASSERT_TRUE(pasted);
+
+    const QRegularExpressionMatch line = probe.waitForLine(QRegularExpression("^text (.+)$"));
+    ASSERT_TRUE(line.hasMatch()) << "nothing arrived in the line edit";
+    EXPECT_EQ(line.captured(1), QString::fromUtf8(text));
+}
+
+} // namespace
