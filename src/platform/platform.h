@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/inputinjector.h"
+#include "platform/inputobserver.h"
+#include "platform/keyboardlayout.h"
 #include "platform/uiservices.h"
 #include "platform/windowsystem.h"
 
@@ -20,6 +22,8 @@ public:
 
     virtual QString name() const = 0;
     virtual InputInjector& input() = 0;
+    virtual InputObserver& observer() = 0;
+    virtual KeyboardLayout& keyboardLayout() = 0;
     virtual WindowSystem& windows() = 0;
     virtual UiServices& ui() = 0;
     virtual Clock& clock() = 0;

@@ -42,9 +42,38 @@ constexpr quint32 WM_MBUTTONDBLCLK = 0x0209;
 constexpr quint32 WM_MOUSEWHEEL = 0x020A;
 constexpr quint32 WM_XBUTTONDOWN = 0x020B;
 constexpr quint32 WM_XBUTTONUP = 0x020C;
+constexpr quint32 WM_MOUSEHWHEEL = 0x020E;
 
 constexpr quint32 MK_LBUTTON = 0x0001;
 constexpr quint32 MK_RBUTTON = 0x0002;
 constexpr quint32 MK_MBUTTON = 0x0010;
+
+// Low-level keyboard hook record flags.
+constexpr quint32 LLKHF_EXTENDED = 0x01;
+constexpr quint32 LLKHF_INJECTED = 0x10;
+constexpr quint32 LLKHF_ALTDOWN = 0x20;
+constexpr quint32 LLKHF_UP = 0x80;
+
+// Virtual keys the platform layers treat specially.
+constexpr int VK_LBUTTON = 0x01;
+constexpr int VK_RBUTTON = 0x02;
+constexpr int VK_MBUTTON = 0x04;
+constexpr int VK_XBUTTON1 = 0x05;
+constexpr int VK_XBUTTON2 = 0x06;
+constexpr int VK_SHIFT = 0x10;
+constexpr int VK_CONTROL = 0x11;
+constexpr int VK_MENU = 0x12;
+constexpr int VK_CAPITAL = 0x14;
+constexpr int VK_LWIN = 0x5B;
+constexpr int VK_RWIN = 0x5C;
+constexpr int VK_F10 = 0x79;
+constexpr int VK_NUMLOCK = 0x90;
+constexpr int VK_SCROLL = 0x91;
+constexpr int VK_LSHIFT = 0xA0;
+constexpr int VK_RSHIFT = 0xA1;
+constexpr int VK_LCONTROL = 0xA2;
+constexpr int VK_RCONTROL = 0xA3;
+constexpr int VK_LMENU = 0xA4;
+constexpr int VK_RMENU = 0xA5;
 
 } // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/wintypes.h"
+
+class QInputEvent;
+class QKeyEvent;
+
+namespace platform {
+class KeyboardLayout;
+class KeyboardState;
+} // namespace platform
+
+// What the hook procedures make of an observed event. The caller owns the
+// returned event; null means the record makes none.
+
+// A key press for WM_KEYDOWN and WM_SYSKEYDOWN, a key release for WM_KEYUP
+// and WM_SYSKEYUP. The state is the one the event found: its modifiers, and
+// the key's own down bit, which makes a press an auto-repeat (a release
+// carries the negation).
+QKeyEvent* keyEventFromRecord(const platform::KeyHookRecord& record,
+    const platform::KeyboardState& state, platform::KeyboardLayout& layout);
+
+// A QMouseEvent for moves and the presses and releases of the five buttons
+// (the extended ones named by the high word of mouseData, 1 or 2), a
+// QWheelEvent for WM_MOUSEWHEEL with the high word as the signed vertical
+// delta. At the record's point, without keyboard modifiers.
+QInputEvent* mouseEventFromRecord(const platform::MouseHookRecord& record);
