@@ -2,6 +2,8 @@
 
 #include "input/keyname.h"
 
+#include <QStringList>
+
 QString hotKeyText(int key, int shift, int ctrl, int alt, int win)
 {
     if (key == -1 && shift == -1 && ctrl == -1 && alt == -1 && win == -1)

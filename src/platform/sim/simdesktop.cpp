@@ -20,6 +20,16 @@ InputInjector& SimDesktop::input()
     return m_input;
 }
 
+InputObserver& SimDesktop::observer()
+{
+    return m_observer;
+}
+
+KeyboardLayout& SimDesktop::keyboardLayout()
+{
+    return m_layout;
+}
+
 WindowSystem& SimDesktop::windows()
 {
     return m_windows;

@@ -4,6 +4,8 @@
 #include "platform/sim/simclock.h"
 #include "platform/sim/simeventlog.h"
 #include "platform/sim/siminput.h"
+#include "platform/sim/simkeyboardlayout.h"
+#include "platform/sim/simobserver.h"
 #include "platform/sim/simui.h"
 #include "platform/sim/simwindows.h"
 
@@ -21,6 +23,8 @@ public:
 
     QString name() const override;
     InputInjector& input() override;
+    InputObserver& observer() override;
+    KeyboardLayout& keyboardLayout() override;
     WindowSystem& windows() override;
     UiServices& ui() override;
     Clock& clock() override;
@@ -30,6 +34,8 @@ public:
     SimWindows& simWindows() { return m_windows; }
     SimInput& simInput() { return m_input; }
     SimUi& simUi() { return m_ui; }
+    SimObserver& simObserver() { return m_observer; }
+    SimKeyboardLayout& simKeyboardLayout() { return m_layout; }
 
 private:
     SimEventLog m_log;
@@ -37,6 +43,8 @@ private:
     SimWindows m_windows;
     SimInput m_input;
     SimUi m_ui;
+    SimObserver m_observer;
+    SimKeyboardLayout m_layout;
 };
 
 } // namespace platform
