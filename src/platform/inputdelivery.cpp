@@ -4,20 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-void hand(InputSink* sink, const KeyHookRecord& record)
-{
-    sink->keyObserved(record);
-}
-
-void hand(InputSink* sink, const MouseHookRecord& record)
-{
-    sink->mouseObserved(record);
-}
-
-} // namespace
-
 InputDelivery::InputDelivery(QObject* parent)
     : QObject(parent)
 {
@@ -25,7 +11,10 @@ InputDelivery::InputDelivery(QObject* parent)
 
 void InputDelivery::begin(InputSink* sink, const KeyboardState& initial)
 {
-    ++m_session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.clear();
+    }
     m_sink = sink;
     m_state = initial;
 }
@@ -37,22 +26,40 @@ void InputDelivery::setSink(InputSink* sink)
 
 void InputDelivery::end()
 {
-    ++m_session;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.clear();
     m_sink = nullptr;
 }
 
 void InputDelivery::post(const KeyHookRecord& record)
 {
-    const quint64 session = m_session.load();
-    QMetaObject::invokeMethod(
-        this, [this, record, session] { deliver(record, session); }, Qt::QueuedConnection);
+    Queued item;
+    item.isKey = true;
+    item.key = record;
+    enqueue(item);
 }
 
 void InputDelivery::post(const MouseHookRecord& record)
 {
-    const quint64 session = m_session.load();
-    QMetaObject::invokeMethod(
-        this, [this, record, session] { deliver(record, session); }, Qt::QueuedConnection);
+    Queued item;
+    item.isKey = false;
+    item.mouse = record;
+    enqueue(item);
+}
+
+void InputDelivery::enqueue(const Queued& item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(item);
+    wakeLocked();
+}
+
+void InputDelivery::wakeLocked()
+{
+    if (m_wakePending)
+        return;
+    m_wakePending = true;
+    QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 KeyboardState InputDelivery::keyboardState() const
@@ -60,19 +67,47 @@ KeyboardState InputDelivery::keyboardState() const
     return m_depth > 0 ? m_stateBefore : m_state;
 }
 
-template <typename Record>
-void InputDelivery::deliver(const Record& record, quint64 session)
+void InputDelivery::drain()
 {
-    if (session != m_session.load() || !m_sink)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_wakePending = false;
+    }
+    for (;;) {
+        Queued item;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_queue.empty())
+                return;
+            item = m_queue.front();
+            m_queue.pop_front();
+            // A sink may open a modal dialog, whose event loop runs posted
+            // calls only when something was posted after it began; a fresh
+            // wake-up lets it deliver the records that are already waiting.
+            if (!m_queue.empty())
+                wakeLocked();
+        }
+        deliver(item);
+    }
+}
+
+void InputDelivery::deliver(const Queued& item)
+{
+    if (!m_sink)
         return;
-    // A sink's slot may spin a nested event loop that delivers the following
-    // records; when it returns, the outer delivery must see its own state
-    // again.
+    // When a nested event loop delivers the following records, the outer
+    // delivery must see its own state again afterwards.
     const KeyboardState outerBefore = m_stateBefore;
     m_stateBefore = m_state;
-    m_state.apply(record);
+    if (item.isKey)
+        m_state.apply(item.key);
+    else
+        m_state.apply(item.mouse);
     ++m_depth;
-    hand(m_sink, record);
+    if (item.isKey)
+        m_sink->keyObserved(item.key);
+    else
+        m_sink->mouseObserved(item.mouse);
     --m_depth;
     m_stateBefore = outerBefore;
 }

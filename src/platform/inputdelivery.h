@@ -6,7 +6,8 @@
 
 #include <QObject>
 
-#include <atomic>
+#include <deque>
+#include <mutex>
 
 namespace platform {
 
@@ -20,8 +21,8 @@ class InputDelivery : public QObject {
 public:
     explicit InputDelivery(QObject* parent = nullptr);
 
-    // Starts delivering what is posted from now on to the sink; records posted
-    // before are dropped, neither delivered nor counted in the key state.
+    // Starts delivering what is posted from now on to the sink; records still
+    // queued are dropped, neither delivered nor counted in the key state.
     // Owner's thread only.
     void begin(InputSink* sink, const KeyboardState& initial);
     // Hands what is still to come to another sink.
@@ -37,11 +38,22 @@ public:
     KeyboardState keyboardState() const;
 
 private:
-    template <typename Record>
-    void deliver(const Record& record, quint64 session);
+    struct Queued {
+        bool isKey = true;
+        KeyHookRecord key;
+        MouseHookRecord mouse;
+    };
+
+    void enqueue(const Queued& item);
+    void wakeLocked();
+    void drain();
+    void deliver(const Queued& item);
+
+    std::mutex m_mutex;
+    std::deque<Queued> m_queue;
+    bool m_wakePending = false;
 
     InputSink* m_sink = nullptr;
-    std::atomic<quint64> m_session{0};
     KeyboardState m_state;
     KeyboardState m_stateBefore;
     int m_depth = 0;

@@ -18,8 +18,6 @@ public:
     void stopObserving() override;
     KeyboardState keyboardState() const override;
 
-    bool isObserving() const { return m_observing; }
-
     // Any thread; dropped while not observing.
     void feed(const KeyHookRecord& record);
     void feed(const MouseHookRecord& record);
