@@ -1,0 +1,278 @@
+// bench-hooks: how fast and how completely the global hooks see input.
+//
+// On a private Xvfb, a thread of its own injects key events through XTest on
+// its own connection and the hook slot on the user-interface thread notes
+// when each one arrives:
+//   - latency: single events with quiet gaps of 1..4 ms between them (the
+//     case of a user's hot-key), from the injecting XFlush to the slot;
+//   - burst: 10,000 events as fast as XTest takes them; every one must
+//     arrive, in order.
+// Side by side, a bare RECORD client (blocking XRecordEnableContext, no
+// periodic round trip) observes the same single events, which shows what the
+// observer's flushing buys on a quiet server.
+//
+// The last line reads: RESULT median_ms=.. p99_ms=.. max_ms=.. bare_median_ms=..
+// bare_p99_ms=.. burst_events=.. burst_lost=.. burst_reordered=.. burst_ms=..
+
+// Qt before Xlib, whose macros (Bool, Status, None) break Qt's headers.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "input/globalhooks.h"
+#include "input/globalkeyevent.h"
+#include "platform/platform.h"
+#include "platform/x11/x11platform.h"
+#include "support/xvfbserver.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLatencyEvents = 1000;
+constexpr int kBurstEvents = 10000;
+constexpr auto kArrivalLimit = std::chrono::seconds(20);
+
+struct DisplayCloser {
+    void operator()(Display* d) const { XCloseDisplay(d); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+// The slot's record of arrivals: times and whether each was a press.
+struct Arrivals {
+    std::vector<Clock::time_point> times;
+    std::vector<bool> presses;
+    std::atomic<int> count{0};
+
+    explicit Arrivals(size_t capacity)
+    {
+        times.resize(capacity);
+        presses.resize(capacity);
+    }
+};
+
+// A RECORD client without the observer's periodic flush: its callback notes
+// when each key event arrives.
+class BareRecorder {
+public:
+    BareRecorder(const QByteArray& display, size_t capacity) : m_times(capacity)
+    {
+        m_control.reset(XOpenDisplay(display.constData()));
+        m_data.reset(XOpenDisplay(display.constData()));
+        if (!m_control || !m_data)
+            return;
+        XRecordRange* range = XRecordAllocRange();
+        range->device_events.first = KeyPress;
+        range->device_events.last = KeyRelease;
+        XRecordClientSpec clients = XRecordAllClients;
+        m_context = XRecordCreateContext(m_control.get(), 0, &clients, 1, &range, 1);
+        XFree(range);
+        XSync(m_control.get(), False);
+        m_thread = std::thread([this] {
+            XRecordEnableContext(m_data.get(), m_context, &BareRecorder::intercept, reinterpret_cast<XPointer>(this));
+        });
+        while (!m_started.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~BareRecorder()
+    {
+        if (!m_thread.joinable())
+            return;
+        XRecordDisableContext(m_control.get(), m_context);
+        XSync(m_control.get(), False);
+        m_thread.join();
+        XRecordFreeContext(m_control.get(), m_context);
+    }
+
+    int count() const { return m_count.load(); }
+    Clock::time_point at(int i) const { return m_times[size_t(i)]; }
+
+private:
+    static void intercept(XPointer closure, XRecordInterceptData* data)
+    {
+        auto* self = reinterpret_cast<BareRecorder*>(closure);
+        if (data->category == XRecordStartOfData)
+            self->m_started = true;
+        else if (data->category == XRecordFromServer) {
+            const int i = self->m_count.load();
+            if (size_t(i) < self->m_times.size())
+                self->m_times[size_t(i)] = Clock::now();
+            self->m_count.store(i + 1);
+        }
+        XRecordFreeData(data);
+    }
+
+    DisplayPtr m_control;
+    DisplayPtr m_data;
+    XRecordContext m_context = 0;
+    std::thread m_thread;
+    std::vector<Clock::time_point> m_times;
+    std::atomic<int> m_count{0};
+    std::atomic<bool> m_started{false};
+};
+
+bool waitFor(const std::atomic<int>& count, int target)
+{
+    const auto deadline = Clock::now() + kArrivalLimit;
+    while (count.load() < target) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+struct Results {
+    std::vector<double> latencies;
+    std::vector<double> bareLatencies;
+    int burstReceived = 0;
+    int burstReordered = 0;
+    double burstMs = 0;
+    bool ok = true;
+};
+
+// Runs on the injecting thread; the user-interface thread meanwhile runs the
+// event loop that delivers to the hook slot.
+void inject(const QByteArray& displayName, Arrivals& arrivals, Results& results)
+{
+    DisplayPtr display(XOpenDisplay(displayName.constData()));
+    if (!display) {
+        results.ok = false;
+        return;
+    }
+    const KeyCode key = XKeysymToKeycode(display.get(), XStringToKeysym("a"));
+    BareRecorder bare(displayName, kLatencyEvents);
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> gapUs(1000, 4000);
+
+    std::vector<Clock::time_point> sent(kLatencyEvents);
+    for (int i = 0; i < kLatencyEvents; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+        sent[size_t(i)] = Clock::now();
+        XTestFakeKeyEvent(display.get(), key, i % 2 == 0, CurrentTime);
+        XFlush(display.get());
+        if (!waitFor(arrivals.count, i + 1)) {
+            std::fprintf(stderr, "bench-hooks: event %d never reached the hook\n", i);
+            results.ok = false;
+            return;
+        }
+        results.latencies.push_back(ms(arrivals.times[size_t(i)] - sent[size_t(i)]));
+    }
+    // The bare client has had every event long before; it is read afterwards.
+    for (int i = 0; i < std::min(bare.count(), kLatencyEvents); ++i)
+        results.bareLatencies.push_back(ms(bare.at(i) - sent[size_t(i)]));
+
+    const int base = arrivals.count.load();
+    const auto start = Clock::now();
+    for (int i = 0; i < kBurstEvents; ++i) {
+        XTestFakeKeyEvent(display.get(), key, i % 2 == 0, CurrentTime);
+        if (i % 100 == 99)
+            XFlush(display.get());
+    }
+    XFlush(display.get());
+    waitFor(arrivals.count, base + kBurstEvents);
+    const int received = arrivals.count.load() - base;
+    results.burstReceived = received;
+    if (received > 0)
+        results.burstMs = ms(arrivals.times[size_t(base + received - 1)] - start);
+    for (int i = 0; i < received; ++i) {
+        if (arrivals.presses[size_t(base + i)] != (i % 2 == 0))
+            ++results.burstReordered;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Injected keys must not reach the user's desktop: a private server.
+    QString why;
+    const auto server = testsupport::XvfbServer::start(
+        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
+    if (!server) {
+        std::fprintf(stderr, "bench-hooks: cannot start a private X server: %s\n", qPrintable(why));
+        return 1;
+    }
+    qputenv("DISPLAY", server->display());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    auto backend = platform::x11::X11Platform::create(&why);
+    if (!backend) {
+        std::fprintf(stderr, "bench-hooks: %s\n", qPrintable(why));
+        return 1;
+    }
+    platform::install(std::move(backend));
+
+    Arrivals arrivals(size_t(kLatencyEvents + kBurstEvents));
+    QObject::connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, [&](QKeyEvent* event, int) {
+        const int i = arrivals.count.load();
+        if (size_t(i) < arrivals.times.size()) {
+            arrivals.times[size_t(i)] = Clock::now();
+            arrivals.presses[size_t(i)] = event->type() == QEvent::KeyPress;
+        }
+        arrivals.count.store(i + 1);
+        delete event;
+    });
+    if (!installKeyHook(KeyHook::Recorder)) {
+        std::fprintf(stderr, "bench-hooks: the keyboard hook cannot be installed\n");
+        return 1;
+    }
+
+    Results results;
+    std::thread injector([&] {
+        inject(server->display(), arrivals, results);
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    app.exec();
+    injector.join();
+    removeKeyHook(KeyHook::Recorder);
+    platform::install(nullptr);
+    if (!results.ok)
+        return 1;
+
+    const double median = percentile(results.latencies, 0.5);
+    const double p99 = percentile(results.latencies, 0.99);
+    const double max = percentile(results.latencies, 1.0);
+    const double bareMedian = percentile(results.bareLatencies, 0.5);
+    const double bareP99 = percentile(results.bareLatencies, 0.99);
+    std::printf("hook slot latency over %d single events: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        kLatencyEvents, median, p99, max);
+    std::printf("bare RECORD client (no periodic flush), %zu events: median %.2f ms, p99 %.2f ms\n",
+        results.bareLatencies.size(), bareMedian, bareP99);
+    std::printf("burst of %d events: %d received, %d out of order, last one after %.1f ms\n", kBurstEvents,
+        results.burstReceived, results.burstReordered, results.burstMs);
+    std::printf("RESULT median_ms=%.2f p99_ms=%.2f max_ms=%.2f bare_median_ms=%.2f bare_p99_ms=%.2f "
+                "burst_events=%d burst_lost=%d burst_reordered=%d burst_ms=%.1f\n",
+        median, p99, max, bareMedian, bareP99, kBurstEvents, kBurstEvents - results.burstReceived,
+        results.burstReordered, results.burstMs);
+    return 0;
+}
