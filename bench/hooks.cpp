@@ -7,12 +7,14 @@
 //     case of a user's hot-key), from the injecting XFlush to the slot;
 //   - burst: 10,000 events as fast as XTest takes them; every one must
 //     arrive, in order.
-// Side by side, a bare RECORD client (blocking XRecordEnableContext, no
-// periodic round trip) observes the same single events, which shows what the
-// observer's flushing buys on a quiet server.
+// Side by side, first, before the hook is installed, a bare RECORD client
+// (blocking XRecordEnableContext, no periodic round trip) observes 100 such
+// single events alone, which shows what the observer's flushing buys on a
+// quiet server.
 //
 // The last line reads: RESULT median_ms=.. p99_ms=.. max_ms=.. bare_median_ms=..
-// bare_p99_ms=.. burst_events=.. burst_lost=.. burst_reordered=.. burst_ms=..
+// bare_p99_ms=.. bare_ratio=.. (bare median over ours) burst_events=..
+// burst_lost=.. burst_reordered=.. burst_ms=..
 
 // Qt before Xlib, whose macros (Bool, Status, None) break Qt's headers.
 #include <QApplication>
@@ -30,6 +32,12 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/record.h>
 
+// Xlib's event names are macros that would rewrite Qt's QEvent::KeyPress.
+constexpr int kXKeyPress = KeyPress;
+constexpr int kXKeyRelease = KeyRelease;
+#undef KeyPress
+#undef KeyRelease
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -43,6 +51,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLatencyEvents = 1000;
+constexpr int kBareEvents = 100;
 constexpr int kBurstEvents = 10000;
 constexpr auto kArrivalLimit = std::chrono::seconds(20);
 
@@ -89,8 +98,8 @@ public:
         if (!m_control || !m_data)
             return;
         XRecordRange* range = XRecordAllocRange();
-        range->device_events.first = KeyPress;
-        range->device_events.last = KeyRelease;
+        range->device_events.first = kXKeyPress;
+        range->device_events.last = kXKeyRelease;
         XRecordClientSpec clients = XRecordAllClients;
         m_context = XRecordCreateContext(m_control.get(), 0, &clients, 1, &range, 1);
         XFree(range);
@@ -112,7 +121,7 @@ public:
         XRecordFreeContext(m_control.get(), m_context);
     }
 
-    int count() const { return m_count.load(); }
+    const std::atomic<int>& countRef() const { return m_count; }
     Clock::time_point at(int i) const { return m_times[size_t(i)]; }
 
 private:
@@ -159,9 +168,30 @@ struct Results {
     bool ok = true;
 };
 
+// Single key events with quiet gaps; returns the send times, or an empty list
+// when an event did not arrive in time.
+std::vector<Clock::time_point> sendSingly(Display* display, KeyCode key, const std::atomic<int>& arrived)
+{
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> gapUs(1000, 4000);
+    std::vector<Clock::time_point> sent(kLatencyEvents);
+    const int base = arrived.load();
+    for (int i = 0; i < kLatencyEvents; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+        sent[size_t(i)] = Clock::now();
+        XTestFakeKeyEvent(display, key, i % 2 == 0, CurrentTime);
+        XFlush(display);
+        if (!waitFor(arrived, base + i + 1)) {
+            std::fprintf(stderr, "bench-hooks: event %d never arrived\n", i);
+            return {};
+        }
+    }
+    return sent;
+}
+
 // Runs on the injecting thread; the user-interface thread meanwhile runs the
 // event loop that delivers to the hook slot.
-void inject(const QByteArray& displayName, Arrivals& arrivals, Results& results)
+void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals, Results& results)
 {
     DisplayPtr display(XOpenDisplay(displayName.constData()));
     if (!display) {
@@ -169,26 +199,43 @@ void inject(const QByteArray& displayName, Arrivals& arrivals, Results& results)
         return;
     }
     const KeyCode key = XKeysymToKeycode(display.get(), XStringToKeysym("a"));
-    BareRecorder bare(displayName, kLatencyEvents);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> gapUs(1000, 4000);
-
-    std::vector<Clock::time_point> sent(kLatencyEvents);
-    for (int i = 0; i < kLatencyEvents; ++i) {
-        std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
-        sent[size_t(i)] = Clock::now();
-        XTestFakeKeyEvent(display.get(), key, i % 2 == 0, CurrentTime);
-        XFlush(display.get());
-        if (!waitFor(arrivals.count, i + 1)) {
-            std::fprintf(stderr, "bench-hooks: event %d never reached the hook\n", i);
-            results.ok = false;
-            return;
+    // Held keys would repeat while an event waits on its way.
+    XAutoRepeatOff(display.get());
+    {
+        // The bare client cannot be waited for event by event: what it has
+        // recorded may reach it only with unrelated traffic. A round trip at
+        // the end is such traffic.
+        BareRecorder bare(displayName, kBareEvents);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> gapUs(1000, 4000);
+        std::vector<Clock::time_point> sent(kBareEvents);
+        for (int i = 0; i < kBareEvents; ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+            sent[size_t(i)] = Clock::now();
+            XTestFakeKeyEvent(display.get(), key, i % 2 == 0, CurrentTime);
+            XFlush(display.get());
         }
-        results.latencies.push_back(ms(arrivals.times[size_t(i)] - sent[size_t(i)]));
+        XSync(display.get(), False);
+        waitFor(bare.countRef(), kBareEvents);
+        for (int i = 0; i < std::min(bare.countRef().load(), kBareEvents); ++i)
+            results.bareLatencies.push_back(ms(bare.at(i) - sent[size_t(i)]));
     }
-    // The bare client has had every event long before; it is read afterwards.
-    for (int i = 0; i < std::min(bare.count(), kLatencyEvents); ++i)
-        results.bareLatencies.push_back(ms(bare.at(i) - sent[size_t(i)]));
+
+    bool installed = false;
+    QMetaObject::invokeMethod(
+        uiThread, [&installed] { installed = installKeyHook(KeyHook::Recorder); }, Qt::BlockingQueuedConnection);
+    if (!installed) {
+        std::fprintf(stderr, "bench-hooks: the keyboard hook cannot be installed\n");
+        results.ok = false;
+        return;
+    }
+    const std::vector<Clock::time_point> sent = sendSingly(display.get(), key, arrivals.count);
+    if (sent.empty()) {
+        results.ok = false;
+        return;
+    }
+    for (int i = 0; i < kLatencyEvents; ++i)
+        results.latencies.push_back(ms(arrivals.times[size_t(i)] - sent[size_t(i)]));
 
     const int base = arrivals.count.load();
     const auto start = Clock::now();
@@ -242,14 +289,9 @@ int main(int argc, char** argv)
         arrivals.count.store(i + 1);
         delete event;
     });
-    if (!installKeyHook(KeyHook::Recorder)) {
-        std::fprintf(stderr, "bench-hooks: the keyboard hook cannot be installed\n");
-        return 1;
-    }
-
     Results results;
     std::thread injector([&] {
-        inject(server->display(), arrivals, results);
+        inject(server->display(), &app, arrivals, results);
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     app.exec();
@@ -266,13 +308,13 @@ int main(int argc, char** argv)
     const double bareP99 = percentile(results.bareLatencies, 0.99);
     std::printf("hook slot latency over %d single events: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
         kLatencyEvents, median, p99, max);
-    std::printf("bare RECORD client (no periodic flush), %zu events: median %.2f ms, p99 %.2f ms\n",
+    std::printf("bare RECORD client alone (no periodic flush), %zu events: median %.2f ms, p99 %.2f ms\n",
         results.bareLatencies.size(), bareMedian, bareP99);
     std::printf("burst of %d events: %d received, %d out of order, last one after %.1f ms\n", kBurstEvents,
         results.burstReceived, results.burstReordered, results.burstMs);
     std::printf("RESULT median_ms=%.2f p99_ms=%.2f max_ms=%.2f bare_median_ms=%.2f bare_p99_ms=%.2f "
-                "burst_events=%d burst_lost=%d burst_reordered=%d burst_ms=%.1f\n",
-        median, p99, max, bareMedian, bareP99, kBurstEvents, kBurstEvents - results.burstReceived,
+                "bare_ratio=%.1f burst_events=%d burst_lost=%d burst_reordered=%d burst_ms=%.1f\n",
+        median, p99, max, bareMedian, bareP99, median > 0 ? bareMedian / median : 0.0, kBurstEvents, kBurstEvents - results.burstReceived,
         results.burstReordered, results.burstMs);
     return 0;
 }

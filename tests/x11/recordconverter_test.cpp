@@ -2,10 +2,10 @@
 #include "platform/x11/keycodeentry.h"
 #include "platform/x11/recordconverter.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -53,8 +53,8 @@ protected:
     {
     }
 
-    void press(int keycode, quint32 time = 0) { m_converter.convert(RecordConverter::KeyPress, keycode, 0, 0, time, m_table); }
-    void release(int keycode, quint32 time = 0) { m_converter.convert(RecordConverter::KeyRelease, keycode, 0, 0, time, m_table); }
+    void press(int keycode, quint32 time = 0) { m_converter.convert(RecordConverter::KeyDown, keycode, 0, 0, time, m_table); }
+    void release(int keycode, quint32 time = 0) { m_converter.convert(RecordConverter::KeyUp, keycode, 0, 0, time, m_table); }
 
     KeycodeTable m_table = usTable();
     std::vector<KeyHookRecord> m_keys;
@@ -90,7 +90,7 @@ TEST(KeycodeEntry, NamesKeysTheWayTheLayoutAndThePcDo)
         {"keypad divide", kKpDivide, XK_KP_Divide, 0, 0x6F, 0x6F},
         {"F4", kF4, XK_F4, 0, 0x73, 0x73},
         {"browser back", kBack, XF86XK_Back, 0, 0xA6, 0xA6},
-        {"empty keycode", 8, NoSymbol, NoSymbol, 0, 0},
+        {"empty keycode", 8, 0, 0, 0, 0},
         {"unknown printing key elsewhere", 200, XK_section, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -227,24 +227,24 @@ TEST_F(RecordConverterTest, ButtonsWheelAndMotion)
         quint32 message;
         quint32 data;
     } cases[] = {
-        {RecordConverter::MotionNotify, 0, true, WM_MOUSEMOVE, 0},
-        {RecordConverter::ButtonPress, 1, true, WM_LBUTTONDOWN, 0},
-        {RecordConverter::ButtonRelease, 1, true, WM_LBUTTONUP, 0},
-        {RecordConverter::ButtonPress, 2, true, WM_MBUTTONDOWN, 0},
-        {RecordConverter::ButtonRelease, 2, true, WM_MBUTTONUP, 0},
-        {RecordConverter::ButtonPress, 3, true, WM_RBUTTONDOWN, 0},
-        {RecordConverter::ButtonRelease, 3, true, WM_RBUTTONUP, 0},
-        {RecordConverter::ButtonPress, 4, true, WM_MOUSEWHEEL, 120u << 16},
-        {RecordConverter::ButtonRelease, 4, false, 0, 0},
-        {RecordConverter::ButtonPress, 5, true, WM_MOUSEWHEEL, quint32(quint16(-120)) << 16},
-        {RecordConverter::ButtonRelease, 5, false, 0, 0},
-        {RecordConverter::ButtonPress, 6, true, WM_MOUSEHWHEEL, quint32(quint16(-120)) << 16},
-        {RecordConverter::ButtonPress, 7, true, WM_MOUSEHWHEEL, 120u << 16},
-        {RecordConverter::ButtonPress, 8, true, WM_XBUTTONDOWN, XBUTTON1 << 16},
-        {RecordConverter::ButtonRelease, 8, true, WM_XBUTTONUP, XBUTTON1 << 16},
-        {RecordConverter::ButtonPress, 9, true, WM_XBUTTONDOWN, XBUTTON2 << 16},
-        {RecordConverter::ButtonRelease, 9, true, WM_XBUTTONUP, XBUTTON2 << 16},
-        {RecordConverter::ButtonPress, 10, false, 0, 0},
+        {RecordConverter::Motion, 0, true, WM_MOUSEMOVE, 0},
+        {RecordConverter::ButtonDown, 1, true, WM_LBUTTONDOWN, 0},
+        {RecordConverter::ButtonUp, 1, true, WM_LBUTTONUP, 0},
+        {RecordConverter::ButtonDown, 2, true, WM_MBUTTONDOWN, 0},
+        {RecordConverter::ButtonUp, 2, true, WM_MBUTTONUP, 0},
+        {RecordConverter::ButtonDown, 3, true, WM_RBUTTONDOWN, 0},
+        {RecordConverter::ButtonUp, 3, true, WM_RBUTTONUP, 0},
+        {RecordConverter::ButtonDown, 4, true, WM_MOUSEWHEEL, 120u << 16},
+        {RecordConverter::ButtonUp, 4, false, 0, 0},
+        {RecordConverter::ButtonDown, 5, true, WM_MOUSEWHEEL, quint32(quint16(-120)) << 16},
+        {RecordConverter::ButtonUp, 5, false, 0, 0},
+        {RecordConverter::ButtonDown, 6, true, WM_MOUSEHWHEEL, quint32(quint16(-120)) << 16},
+        {RecordConverter::ButtonDown, 7, true, WM_MOUSEHWHEEL, 120u << 16},
+        {RecordConverter::ButtonDown, 8, true, WM_XBUTTONDOWN, XBUTTON1 << 16},
+        {RecordConverter::ButtonUp, 8, true, WM_XBUTTONUP, XBUTTON1 << 16},
+        {RecordConverter::ButtonDown, 9, true, WM_XBUTTONDOWN, XBUTTON2 << 16},
+        {RecordConverter::ButtonUp, 9, true, WM_XBUTTONUP, XBUTTON2 << 16},
+        {RecordConverter::ButtonDown, 10, false, 0, 0},
     };
     for (const auto& c : cases) {
         m_mice.clear();

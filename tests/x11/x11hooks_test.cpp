@@ -153,10 +153,11 @@ TEST_F(X11Hooks, KeysArriveWithTheirVirtualKeysInOrderAndStillReachTheWindow)
         {QEvent::KeyRelease, 0x41, Qt::Key_A, "a", Qt::NoModifier},
         {QEvent::KeyPress, 0x74, Qt::Key_F5, "", Qt::NoModifier},
         {QEvent::KeyRelease, 0x74, Qt::Key_F5, "", Qt::NoModifier},
+        // xdotool lets go of the modifier first.
         {QEvent::KeyPress, 0xA0, Qt::Key_Shift, "", Qt::NoModifier},
         {QEvent::KeyPress, 0x31, Qt::Key_Exclam, "!", Qt::ShiftModifier},
-        {QEvent::KeyRelease, 0x31, Qt::Key_Exclam, "!", Qt::ShiftModifier},
         {QEvent::KeyRelease, 0xA0, Qt::Key_Shift, "", Qt::ShiftModifier},
+        {QEvent::KeyRelease, 0x31, Qt::Key_1, "1", Qt::NoModifier},
         {QEvent::KeyPress, 0x0D, Qt::Key_Return, "\r", Qt::NoModifier},
         {QEvent::KeyRelease, 0x0D, Qt::Key_Return, "\r", Qt::NoModifier},
     };
@@ -185,7 +186,7 @@ TEST_F(X11Hooks, AltCombinationsArriveAsSystemKeysAndOrdinaryEvents)
 {
     testsupport::LogCapture log;
     ASSERT_TRUE(installKeyHook(KeyHook::Recorder));
-    ASSERT_TRUE(xdotool({"key", "alt+x"}));
+    ASSERT_TRUE(xdotool({"keydown", "alt", "key", "x", "keyup", "alt"}));
     ASSERT_TRUE(waitForKeys(4));
     settle();
 
@@ -209,12 +210,17 @@ TEST_F(X11Hooks, AltCombinationsArriveAsSystemKeysAndOrdinaryEvents)
 TEST_F(X11Hooks, ClicksOfEveryButtonWheelAndMovesArriveInOrder)
 {
     ASSERT_TRUE(installMouseHook(MouseHook::Recorder));
+    // The pointer placed before the hook was installed may still be on its
+    // way; the clicks start once the move here has arrived.
     ASSERT_TRUE(xdotool({"mousemove", "250", "200"}));
-    ASSERT_TRUE(waitForMice(1));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return !m_mice.empty() && m_mice.back().position == QPointF(250, 200);
+    }));
+    m_mice.clear();
     for (const char* button : {"1", "2", "3", "8", "9", "4", "5"})
         ASSERT_TRUE(xdotool({"click", button}));
     ASSERT_TRUE(xdotool({"mousemove", "260", "210"}));
-    ASSERT_TRUE(waitForMice(14));
+    ASSERT_TRUE(waitForMice(13));
 
     const struct {
         const char* hook;
@@ -223,7 +229,6 @@ TEST_F(X11Hooks, ClicksOfEveryButtonWheelAndMovesArriveInOrder)
         int delta;
         QPointF at;
     } expected[] = {
-        {"mouseEvent", QEvent::MouseMove, Qt::NoButton, 0, {250, 200}},
         {"mouseEvent", QEvent::MouseButtonPress, Qt::LeftButton, 0, {250, 200}},
         {"mouseEvent", QEvent::MouseButtonRelease, Qt::LeftButton, 0, {250, 200}},
         {"mouseEvent", QEvent::MouseButtonPress, Qt::MiddleButton, 0, {250, 200}},
@@ -238,7 +243,10 @@ TEST_F(X11Hooks, ClicksOfEveryButtonWheelAndMovesArriveInOrder)
         {"wheelEvent", QEvent::Wheel, Qt::NoButton, -120, {250, 200}},
         {"mouseEvent", QEvent::MouseMove, Qt::NoButton, 0, {260, 210}},
     };
-    ASSERT_EQ(m_mice.size(), std::size(expected));
+    QStringList seen;
+    for (const MouseSeen& m : m_mice)
+        seen << QStringLiteral("%1/%2/%3").arg(m.hook).arg(int(m.type)).arg(int(m.button));
+    ASSERT_EQ(m_mice.size(), std::size(expected)) << seen.join(' ').toStdString();
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(m_mice[i].hook, QString(expected[i].hook)) << i;
         EXPECT_EQ(m_mice[i].type, expected[i].type) << i;
@@ -269,8 +277,9 @@ TEST_F(X11Hooks, HeldKeyRepeatsWithTheFlagAndIsReleasedOnce)
     for (size_t i = 0; i + 1 < m_keys.size(); ++i) {
         EXPECT_EQ(m_keys[i].type, QEvent::KeyPress) << i;
         EXPECT_EQ(m_keys[i].winKey, 0x42) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(m_keys[i].autoRepeat) << i;
+        }
     }
     EXPECT_EQ(m_keys.back().type, QEvent::KeyRelease);
     EXPECT_EQ(m_keys.back().winKey, 0x42);

@@ -2,6 +2,7 @@
 
 #include "platform/x11/vkkeysym.h"
 
+#include <X11/X.h>
 #include <X11/keysym.h>
 
 namespace platform::x11 {
@@ -46,7 +47,7 @@ bool isDigit(quint32 keysym)
 // browser), whose keysyms name the key rather than a character.
 bool namesKey(quint32 keysym)
 {
-    return (keysym >= 0xFD00 && keysym <= 0xFFFF) || (keysym & 0xFFFF0000u) == 0x1008FF00u;
+    return (keysym >= 0xFD00 && keysym <= 0xFFFF) || (keysym & 0xFFFFFF00u) == 0x1008FF00u;
 }
 
 bool isKeypadNumber(quint32 keysym)
