@@ -4,6 +4,8 @@
 #include "platform/x11/realclock.h"
 #include "platform/x11/x11connection.h"
 #include "platform/x11/x11inputinjector.h"
+#include "platform/x11/x11inputobserver.h"
+#include "platform/x11/x11keyboardlayout.h"
 #include "platform/x11/x11windowsystem.h"
 
 #include <QStringList>
@@ -62,6 +64,9 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
         reason = missingExtensions(*injection);
     if (reason.isEmpty())
         windows = X11Connection::open(displayName, &reason);
+    std::unique_ptr<X11KeyboardLayout> layout;
+    if (reason.isEmpty())
+        layout = X11KeyboardLayout::open(displayName, &reason);
     if (!reason.isEmpty()) {
         if (whyNot)
             *whyNot = reason;
@@ -69,14 +74,17 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     }
     return std::unique_ptr<X11Platform>(new X11Platform(displayName,
                                                         std::make_unique<X11InputInjector>(std::move(injection)),
-                                                        std::make_unique<X11WindowSystem>(std::move(windows))));
+                                                        std::make_unique<X11WindowSystem>(std::move(windows)),
+                                                        std::move(layout)));
 }
 
 X11Platform::X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
-                         std::unique_ptr<X11WindowSystem> windows)
+                         std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11KeyboardLayout> layout)
     : m_displayName(std::move(displayName)),
       m_input(std::move(input)),
       m_windows(std::move(windows)),
+      m_layout(std::move(layout)),
+      m_observer(std::make_unique<X11InputObserver>(m_displayName, *m_layout)),
       m_ui(std::make_unique<QtUiServices>()),
       m_clock(std::make_unique<RealClock>())
 {
@@ -92,6 +100,16 @@ QString X11Platform::name() const
 InputInjector& X11Platform::input()
 {
     return *m_input;
+}
+
+InputObserver& X11Platform::observer()
+{
+    return *m_observer;
+}
+
+KeyboardLayout& X11Platform::keyboardLayout()
+{
+    return *m_layout;
 }
 
 WindowSystem& X11Platform::windows()
