@@ -14,7 +14,7 @@
 //
 // The last line reads: RESULT median_ms=.. p99_ms=.. max_ms=.. bare_median_ms=..
 // bare_p99_ms=.. bare_ratio=.. (bare median over ours) burst_events=..
-// burst_lost=.. burst_reordered=.. burst_ms=..
+// burst_lost=.. burst_bare_lost=.. burst_reordered=.. burst_ms=..
 
 // Qt before Xlib, whose macros (Bool, Status, None) break Qt's headers.
 #include <QApplication>
@@ -163,6 +163,7 @@ struct Results {
     std::vector<double> latencies;
     std::vector<double> bareLatencies;
     int burstReceived = 0;
+    int burstRecorded = 0;
     int burstReordered = 0;
     double burstMs = 0;
     bool ok = true;
@@ -237,6 +238,10 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
     for (int i = 0; i < kLatencyEvents; ++i)
         results.latencies.push_back(ms(arrivals.times[size_t(i)] - sent[size_t(i)]));
 
+    // A bare client records the burst too, as a reference: on a machine short
+    // of CPU, RECORD clients (this bare one included) have been seen to miss
+    // a few hundred events of such a flood.
+    BareRecorder bare(displayName, kBurstEvents);
     const int base = arrivals.count.load();
     const auto start = Clock::now();
     for (int i = 0; i < kBurstEvents; ++i) {
@@ -244,8 +249,10 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
         if (i % 100 == 99)
             XFlush(display.get());
     }
-    XFlush(display.get());
+    XSync(display.get(), False);
     waitFor(arrivals.count, base + kBurstEvents);
+    waitFor(bare.countRef(), kBurstEvents);
+    results.burstRecorded = bare.countRef().load();
     const int received = arrivals.count.load() - base;
     results.burstReceived = received;
     if (received > 0)
@@ -310,11 +317,14 @@ int main(int argc, char** argv)
         kLatencyEvents, median, p99, max);
     std::printf("bare RECORD client alone (no periodic flush), %zu events: median %.2f ms, p99 %.2f ms\n",
         results.bareLatencies.size(), bareMedian, bareP99);
-    std::printf("burst of %d events: %d received, %d out of order, last one after %.1f ms\n", kBurstEvents,
-        results.burstReceived, results.burstReordered, results.burstMs);
+    std::printf("burst of %d events: %d received (a bare client recorded %d), %d out of order, last one after "
+                "%.1f ms\n",
+        kBurstEvents, results.burstReceived, results.burstRecorded, results.burstReordered, results.burstMs);
     std::printf("RESULT median_ms=%.2f p99_ms=%.2f max_ms=%.2f bare_median_ms=%.2f bare_p99_ms=%.2f "
-                "bare_ratio=%.1f burst_events=%d burst_lost=%d burst_reordered=%d burst_ms=%.1f\n",
-        median, p99, max, bareMedian, bareP99, median > 0 ? bareMedian / median : 0.0, kBurstEvents, kBurstEvents - results.burstReceived,
-        results.burstReordered, results.burstMs);
+                "bare_ratio=%.1f burst_events=%d burst_lost=%d burst_bare_lost=%d burst_reordered=%d "
+                "burst_ms=%.1f\n",
+        median, p99, max, bareMedian, bareP99, median > 0 ? bareMedian / median : 0.0, kBurstEvents,
+        kBurstEvents - results.burstReceived, kBurstEvents - results.burstRecorded, results.burstReordered,
+        results.burstMs);
     return 0;
 }
