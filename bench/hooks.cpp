@@ -52,6 +52,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLatencyEvents = 1000;
 constexpr int kBareEvents = 100;
+// The burst presses and releases this many keys in turn, so that each event
+// can be told from its neighbours.
+constexpr int kBurstKeys = 30;
 constexpr int kBurstEvents = 10000;
 constexpr auto kArrivalLimit = std::chrono::seconds(20);
 
@@ -59,6 +62,12 @@ struct DisplayCloser {
     void operator()(Display* d) const { XCloseDisplay(d); }
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+// Keycodes 24 to 53 are the letter rows of every evdev keymap.
+KeyCode burstKeycode(int event)
+{
+    return KeyCode(24 + (event / 2) % kBurstKeys);
+}
 
 double ms(Clock::duration d)
 {
@@ -78,12 +87,14 @@ double percentile(std::vector<double> values, double p)
 struct Arrivals {
     std::vector<Clock::time_point> times;
     std::vector<bool> presses;
+    std::vector<int> keycodes;
     std::atomic<int> count{0};
 
     explicit Arrivals(size_t capacity)
     {
         times.resize(capacity);
         presses.resize(capacity);
+        keycodes.resize(capacity);
     }
 };
 
@@ -245,7 +256,7 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
     const int base = arrivals.count.load();
     const auto start = Clock::now();
     for (int i = 0; i < kBurstEvents; ++i) {
-        XTestFakeKeyEvent(display.get(), key, i % 2 == 0, CurrentTime);
+        XTestFakeKeyEvent(display.get(), burstKeycode(i), i % 2 == 0, CurrentTime);
         if (i % 100 == 99)
             XFlush(display.get());
     }
@@ -257,8 +268,18 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
     results.burstReceived = received;
     if (received > 0)
         results.burstMs = ms(arrivals.times[size_t(base + received - 1)] - start);
-    for (int i = 0; i < received; ++i) {
-        if (arrivals.presses[size_t(base + i)] != (i % 2 == 0))
+    // Each arrival must be the next event sent, or one a little later when
+    // some were lost; anything else came out of order.
+    int next = 0;
+    for (int j = 0; j < received; ++j) {
+        const size_t at = size_t(base + j);
+        int match = next;
+        while (match < kBurstEvents && match < next + kBurstKeys * 2
+            && (burstKeycode(match) != arrivals.keycodes[at] || (match % 2 == 0) != arrivals.presses[at]))
+            ++match;
+        if (match < kBurstEvents && match < next + kBurstKeys * 2)
+            next = match + 1;
+        else
             ++results.burstReordered;
     }
 }
@@ -292,6 +313,7 @@ int main(int argc, char** argv)
         if (size_t(i) < arrivals.times.size()) {
             arrivals.times[size_t(i)] = Clock::now();
             arrivals.presses[size_t(i)] = event->type() == QEvent::KeyPress;
+            arrivals.keycodes[size_t(i)] = int(event->nativeScanCode()) + 8;
         }
         arrivals.count.store(i + 1);
         delete event;
