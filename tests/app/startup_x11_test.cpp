@@ -23,13 +23,16 @@ namespace {
 const QString kProgram = QStringLiteral(TARNWICK_PROGRAM);
 
 // One copy of the program on the test's private display, with a data folder
-// of its own so that the tests never touch the user's scripts.
+// of its own so that the tests never touch the user's scripts. The running
+// mark lives under the temporary folder, so tests running side by side (and
+// a copy the developer runs) each get a mark of their own.
 class ProgramCopy {
 public:
-    explicit ProgramCopy(const QString& dataHome)
+    explicit ProgramCopy(const QString& home)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", dataHome);
+        env.insert("XDG_DATA_HOME", home);
+        env.insert("TMPDIR", home);
         env.remove("TARNWICK_PLATFORM");
         m_process.setProcessEnvironment(env);
         m_process.start(kProgram, QStringList());
