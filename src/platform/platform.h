@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/inputinjector.h"
+#include "platform/screencapture.h"
 #include "platform/uiservices.h"
 #include "platform/windowsystem.h"
 
@@ -21,6 +22,7 @@ public:
     virtual QString name() const = 0;
     virtual InputInjector& input() = 0;
     virtual WindowSystem& windows() = 0;
+    virtual ScreenCapture& screen() = 0;
     virtual UiServices& ui() = 0;
     virtual Clock& clock() = 0;
 };
