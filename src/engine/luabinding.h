@@ -75,7 +75,7 @@ struct Invoker<R (*)(A...)> {
     static_assert(std::is_trivially_destructible<Raws>::value, "raw arguments must survive a long jump");
 
     template <size_t... I>
-    static void readLastToFirst(lua_State* state, Raws& raws, std::index_sequence<I...>)
+    static void readLastToFirst([[maybe_unused]] lua_State* state, Raws& raws, std::index_sequence<I...>)
     {
         constexpr size_t n = sizeof...(I);
         ((std::get<n - 1 - I>(raws) = Arg<std::tuple_element_t<n - 1 - I, Params>>::read(state, int(n - I))), ...);

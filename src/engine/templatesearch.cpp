@@ -5,8 +5,8 @@
 #include <opencv2/imgproc.hpp>
 
 TemplateSearch::TemplateSearch(const QString& templatePath)
-    : m_template(decodeImageFile(templatePath, &m_whyNot))
 {
+    m_template = decodeImageFile(templatePath, &m_whyNot);
 }
 
 bool TemplateSearch::attempt(const platform::WinRect& area, TemplateMatch* match)

@@ -4,6 +4,7 @@
 #include "platform/sim/simclock.h"
 #include "platform/sim/simeventlog.h"
 #include "platform/sim/siminput.h"
+#include "platform/sim/simscreen.h"
 #include "platform/sim/simui.h"
 #include "platform/sim/simwindows.h"
 
@@ -22,6 +23,7 @@ public:
     QString name() const override;
     InputInjector& input() override;
     WindowSystem& windows() override;
+    ScreenCapture& screen() override;
     UiServices& ui() override;
     Clock& clock() override;
 
@@ -29,6 +31,7 @@ public:
     SimClock& simClock() { return m_clock; }
     SimWindows& simWindows() { return m_windows; }
     SimInput& simInput() { return m_input; }
+    SimScreen& simScreen() { return m_screen; }
     SimUi& simUi() { return m_ui; }
 
 private:
@@ -36,6 +39,7 @@ private:
     SimClock m_clock;
     SimWindows m_windows;
     SimInput m_input;
+    SimScreen m_screen;
     SimUi m_ui;
 };
 
