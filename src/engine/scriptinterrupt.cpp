@@ -143,8 +143,8 @@ int ScriptInterrupt::trackedResume(lua_State* state, lua_State* co, int nargs)
 int ScriptInterrupt::resume(lua_State* state)
 {
     auto* self = static_cast<ScriptInterrupt*>(lua_touserdata(state, lua_upvalueindex(1)));
+    luaL_checktype(state, 1, LUA_TTHREAD);
     lua_State* co = lua_tothread(state, 1);
-    luaL_argexpected(state, co, 1, "coroutine");
     const int count = self->trackedResume(state, co, lua_gettop(state) - 1);
     lua_pushboolean(state, count >= 0);
     lua_insert(state, count >= 0 ? -(count + 1) : -2);
