@@ -4,6 +4,7 @@
 #include "platform/x11/realclock.h"
 #include "platform/x11/x11connection.h"
 #include "platform/x11/x11inputinjector.h"
+#include "platform/x11/x11screencapture.h"
 #include "platform/x11/x11windowsystem.h"
 
 #include <QStringList>
@@ -56,12 +57,15 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     XInitThreads();
     std::unique_ptr<X11Connection> injection;
     std::unique_ptr<X11Connection> windows;
+    std::unique_ptr<X11Connection> screen;
     if (reason.isEmpty())
         injection = X11Connection::open(displayName, &reason);
     if (injection)
         reason = missingExtensions(*injection);
     if (reason.isEmpty())
         windows = X11Connection::open(displayName, &reason);
+    if (reason.isEmpty())
+        screen = X11Connection::open(displayName, &reason);
     if (!reason.isEmpty()) {
         if (whyNot)
             *whyNot = reason;
@@ -69,14 +73,16 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     }
     return std::unique_ptr<X11Platform>(new X11Platform(displayName,
                                                         std::make_unique<X11InputInjector>(std::move(injection)),
-                                                        std::make_unique<X11WindowSystem>(std::move(windows))));
+                                                        std::make_unique<X11WindowSystem>(std::move(windows)),
+                                                        std::make_unique<X11ScreenCapture>(std::move(screen))));
 }
 
 X11Platform::X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
-                         std::unique_ptr<X11WindowSystem> windows)
+                         std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11ScreenCapture> screen)
     : m_displayName(std::move(displayName)),
       m_input(std::move(input)),
       m_windows(std::move(windows)),
+      m_screen(std::move(screen)),
       m_ui(std::make_unique<QtUiServices>()),
       m_clock(std::make_unique<RealClock>())
 {
@@ -97,6 +103,11 @@ InputInjector& X11Platform::input()
 WindowSystem& X11Platform::windows()
 {
     return *m_windows;
+}
+
+ScreenCapture& X11Platform::screen()
+{
+    return *m_screen;
 }
 
 UiServices& X11Platform::ui()

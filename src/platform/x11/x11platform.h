@@ -10,12 +10,14 @@
 namespace platform::x11 {
 
 class X11InputInjector;
+class X11ScreenCapture;
 class X11WindowSystem;
 class QtUiServices;
 class RealClock;
 
 // The real desktop of an X server (or XWayland): XTest injection, window
-// queries and messages, the clipboard and message boxes through Qt.
+// queries and messages, screen capture, the clipboard and message boxes
+// through Qt.
 class X11Platform : public Platform {
 public:
     // The desktop on $DISPLAY, or null with the reason in whyNot: no display,
@@ -29,6 +31,7 @@ public:
     QString name() const override;
     InputInjector& input() override;
     WindowSystem& windows() override;
+    ScreenCapture& screen() override;
     UiServices& ui() override;
     Clock& clock() override;
 
@@ -38,11 +41,12 @@ public:
 
 private:
     X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
-                std::unique_ptr<X11WindowSystem> windows);
+                std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11ScreenCapture> screen);
 
     QByteArray m_displayName;
     std::unique_ptr<X11InputInjector> m_input;
     std::unique_ptr<X11WindowSystem> m_windows;
+    std::unique_ptr<X11ScreenCapture> m_screen;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<RealClock> m_clock;
 };
