@@ -122,8 +122,8 @@ int main(int argc, char* argv[])
         runWinInfo().setTitle(options.windowTitle);
     }
 
-    PlayScriptThread runner(script.absoluteFilePath(), script.dir().dirName(), options.times, options.pauseSecs);
-    runner.setImageDir(options.imageDir.isEmpty() ? script.dir().filePath(QStringLiteral("img"))
+    PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
+    runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
                                                   : QDir(options.imageDir).absolutePath());
     QObject::connect(&runner, &PlayScriptThread::scriptError, &app, [&](int run, const QString& message) {
         printError(options.times > 1 ? QStringLiteral("run %1: %2").arg(run).arg(message) : message);
