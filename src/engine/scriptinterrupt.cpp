@@ -15,6 +15,9 @@ static_assert(std::atomic<void*>::is_always_lock_free, "the signal handler reads
 // read by the signal handler that interrupts it, so it is never shared.
 thread_local std::atomic<ScriptInterrupt*> t_attached{nullptr};
 
+// The error that unwinds a stopped script; the runner does not report it.
+const char* const kStopMessage = "script stopped";
+
 // A real-time signal that nothing else in the program uses.
 int stopSignal()
 {
@@ -34,11 +37,6 @@ ScriptInterrupt::ScriptInterrupt()
         if (sigaction(stopSignal(), &action, nullptr) != 0)
             qCritical() << "cannot install the script stop signal handler; stopping scripts will not work";
     });
-}
-
-const char* ScriptInterrupt::stopMessage()
-{
-    return "script stopped";
 }
 
 void ScriptInterrupt::installCoroutineTracking(lua_State* state)
@@ -106,7 +104,7 @@ void ScriptInterrupt::stopHook(lua_State* state, lua_Debug*)
     ScriptInterrupt* self = t_attached.load();
     if (!self || !self->m_requested.load())
         return;
-    lua_pushstring(state, stopMessage());
+    lua_pushstring(state, kStopMessage);
     lua_error(state);
 }
 

@@ -43,9 +43,6 @@ public:
     void request();
     bool isRequested() const { return m_requested.load(); }
 
-    // The error object of a stopped script.
-    static const char* stopMessage();
-
 private:
     struct Frame {
         lua_State* state;
