@@ -76,8 +76,16 @@ bool PlayScriptThread::openState(lua_State* state)
     lua_pushlightuserdata(state, &args);
     if (lua_pcall(state, 1, 0, 0) == LUA_OK)
         return true;
-    qWarning().noquote() << "script state not ready:" << errorText(state);
+    reportUnstartable(errorText(state));
     return false;
+}
+
+void PlayScriptThread::reportUnstartable(const QString& why)
+{
+    const QString message = QStringLiteral("the script interpreter could not be prepared: ") + why;
+    qWarning().noquote() << message;
+    ++m_failedRuns;
+    emit scriptError(1, message);
 }
 
 void PlayScriptThread::run()
@@ -85,7 +93,7 @@ void PlayScriptThread::run()
     qDebug() << "script execute start";
     lua_State* state = luaL_newstate();
     if (!state) {
-        qWarning() << "no memory for a script state";
+        reportUnstartable(QStringLiteral("not enough memory"));
     } else {
         if (openState(state)) {
             m_interrupt.attach(state);

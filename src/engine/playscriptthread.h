@@ -57,6 +57,8 @@ protected:
 
 private:
     bool openState(lua_State* state);
+    // No run could take place; reported as a failure of the first.
+    void reportUnstartable(const QString& why);
     void runOnce(lua_State* state, const QByteArray& path, int index);
     void pauseBetweenRuns();
 
