@@ -34,6 +34,7 @@ public:
         return sorted[std::min(sorted.size() - 1, rank == 0 ? 0 : rank - 1)];
     }
     double median() const { return percentile(0.5); }
+    double best() const { return m_ms.empty() ? 0.0 : *std::min_element(m_ms.begin(), m_ms.end()); }
 
 private:
     std::vector<double> m_ms;
