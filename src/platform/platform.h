@@ -4,6 +4,7 @@
 #include "platform/inputinjector.h"
 #include "platform/inputobserver.h"
 #include "platform/keyboardlayout.h"
+#include "platform/screencapture.h"
 #include "platform/uiservices.h"
 #include "platform/windowsystem.h"
 
@@ -25,6 +26,7 @@ public:
     virtual InputObserver& observer() = 0;
     virtual KeyboardLayout& keyboardLayout() = 0;
     virtual WindowSystem& windows() = 0;
+    virtual ScreenCapture& screen() = 0;
     virtual UiServices& ui() = 0;
     virtual Clock& clock() = 0;
 };

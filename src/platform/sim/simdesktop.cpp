@@ -6,6 +6,7 @@ SimDesktop::SimDesktop(QSize screenSize)
     : m_clock(m_log)
     , m_windows(m_clock, screenSize)
     , m_input(m_clock, m_windows)
+    , m_screen(m_windows)
     , m_ui(m_clock)
 {
 }
@@ -33,6 +34,11 @@ KeyboardLayout& SimDesktop::keyboardLayout()
 WindowSystem& SimDesktop::windows()
 {
     return m_windows;
+}
+
+ScreenCapture& SimDesktop::screen()
+{
+    return m_screen;
 }
 
 UiServices& SimDesktop::ui()

@@ -6,6 +6,7 @@
 #include "platform/sim/siminput.h"
 #include "platform/sim/simkeyboardlayout.h"
 #include "platform/sim/simobserver.h"
+#include "platform/sim/simscreen.h"
 #include "platform/sim/simui.h"
 #include "platform/sim/simwindows.h"
 
@@ -26,6 +27,7 @@ public:
     InputObserver& observer() override;
     KeyboardLayout& keyboardLayout() override;
     WindowSystem& windows() override;
+    ScreenCapture& screen() override;
     UiServices& ui() override;
     Clock& clock() override;
 
@@ -33,6 +35,7 @@ public:
     SimClock& simClock() { return m_clock; }
     SimWindows& simWindows() { return m_windows; }
     SimInput& simInput() { return m_input; }
+    SimScreen& simScreen() { return m_screen; }
     SimUi& simUi() { return m_ui; }
     SimObserver& simObserver() { return m_observer; }
     SimKeyboardLayout& simKeyboardLayout() { return m_layout; }
@@ -42,6 +45,7 @@ private:
     SimClock m_clock;
     SimWindows m_windows;
     SimInput m_input;
+    SimScreen m_screen;
     SimUi m_ui;
     SimObserver m_observer;
     SimKeyboardLayout m_layout;

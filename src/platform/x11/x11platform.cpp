@@ -6,6 +6,7 @@
 #include "platform/x11/x11inputinjector.h"
 #include "platform/x11/x11inputobserver.h"
 #include "platform/x11/x11keyboardlayout.h"
+#include "platform/x11/x11screencapture.h"
 #include "platform/x11/x11windowsystem.h"
 
 #include <QStringList>
@@ -58,6 +59,7 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     XInitThreads();
     std::unique_ptr<X11Connection> injection;
     std::unique_ptr<X11Connection> windows;
+    std::unique_ptr<X11Connection> screen;
     if (reason.isEmpty())
         injection = X11Connection::open(displayName, &reason);
     if (injection)
@@ -67,6 +69,8 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     std::unique_ptr<X11KeyboardLayout> layout;
     if (reason.isEmpty())
         layout = X11KeyboardLayout::open(displayName, &reason);
+    if (reason.isEmpty())
+        screen = X11Connection::open(displayName, &reason);
     if (!reason.isEmpty()) {
         if (whyNot)
             *whyNot = reason;
@@ -75,16 +79,19 @@ std::unique_ptr<X11Platform> X11Platform::create(QString* whyNot)
     return std::unique_ptr<X11Platform>(new X11Platform(displayName,
                                                         std::make_unique<X11InputInjector>(std::move(injection)),
                                                         std::make_unique<X11WindowSystem>(std::move(windows)),
-                                                        std::move(layout)));
+                                                        std::move(layout),
+                                                        std::make_unique<X11ScreenCapture>(std::move(screen))));
 }
 
 X11Platform::X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
-                         std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11KeyboardLayout> layout)
+                         std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11KeyboardLayout> layout,
+                         std::unique_ptr<X11ScreenCapture> screen)
     : m_displayName(std::move(displayName)),
       m_input(std::move(input)),
       m_windows(std::move(windows)),
       m_layout(std::move(layout)),
       m_observer(std::make_unique<X11InputObserver>(m_displayName, *m_layout)),
+      m_screen(std::move(screen)),
       m_ui(std::make_unique<QtUiServices>()),
       m_clock(std::make_unique<RealClock>())
 {
@@ -115,6 +122,11 @@ KeyboardLayout& X11Platform::keyboardLayout()
 WindowSystem& X11Platform::windows()
 {
     return *m_windows;
+}
+
+ScreenCapture& X11Platform::screen()
+{
+    return *m_screen;
 }
 
 UiServices& X11Platform::ui()

@@ -12,13 +12,14 @@ namespace platform::x11 {
 class X11InputInjector;
 class X11InputObserver;
 class X11KeyboardLayout;
+class X11ScreenCapture;
 class X11WindowSystem;
 class QtUiServices;
 class RealClock;
 
 // The real desktop of an X server (or XWayland): XTest injection, window
 // queries and messages, input observation through RECORD with the keyboard
-// layout, the clipboard and message boxes through Qt.
+// layout, screen capture, the clipboard and message boxes through Qt.
 class X11Platform : public Platform {
 public:
     // The desktop on $DISPLAY, or null with the reason in whyNot: no display,
@@ -34,6 +35,7 @@ public:
     InputObserver& observer() override;
     KeyboardLayout& keyboardLayout() override;
     WindowSystem& windows() override;
+    ScreenCapture& screen() override;
     UiServices& ui() override;
     Clock& clock() override;
 
@@ -43,13 +45,15 @@ public:
 
 private:
     X11Platform(QByteArray displayName, std::unique_ptr<X11InputInjector> input,
-                std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11KeyboardLayout> layout);
+                std::unique_ptr<X11WindowSystem> windows, std::unique_ptr<X11KeyboardLayout> layout,
+                std::unique_ptr<X11ScreenCapture> screen);
 
     QByteArray m_displayName;
     std::unique_ptr<X11InputInjector> m_input;
     std::unique_ptr<X11WindowSystem> m_windows;
     std::unique_ptr<X11KeyboardLayout> m_layout;
     std::unique_ptr<X11InputObserver> m_observer;
+    std::unique_ptr<X11ScreenCapture> m_screen;
     std::unique_ptr<QtUiServices> m_ui;
     std::unique_ptr<RealClock> m_clock;
 };

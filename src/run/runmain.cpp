@@ -1,0 +1,156 @@
+// tarnwick-run: runs a Lua script with the script API from a terminal, the
+// way the program's script runner does.
+
+#include "app/mycontext.h"
+#include "backendchoice.h"
+#include "engine/playscriptthread.h"
+#include "input/heldinput.h"
+#include "platform/platform.h"
+#include "run/runoptions.h"
+#include "targeting/wininfo.h"
+#include "targeting/winmode.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRunFailed = 1;
+constexpr int kCannotStart = 2;
+
+// Ctrl-C and SIGTERM reach the user-interface thread through this pipe; the
+// handler itself may do nothing but write.
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int signal)
+{
+    const int savedErrno = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    if (write(g_signalPipe[1], &number, 1) < 0) {
+        // A full pipe already holds a request; nothing more to say.
+    }
+    errno = savedErrno;
+}
+
+bool catchTerminationSignals()
+{
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = &onTerminationSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "tarnwick-run: %s\n", qUtf8Printable(text));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    RunOptions options;
+    QString error;
+    if (!parseRunArguments(arguments, &options, &error)) {
+        printError(error);
+        std::fprintf(stderr, "Try 'tarnwick-run --help'.\n");
+        return kCannotStart;
+    }
+    if (options.help) {
+        std::fputs(qUtf8Printable(runUsage()), stdout);
+        return 0;
+    }
+    const QFileInfo script(options.scriptPath);
+    if (!script.isFile() || !script.isReadable()) {
+        printError(QStringLiteral("cannot read the script %1").arg(options.scriptPath));
+        return kCannotStart;
+    }
+
+    // The desktop is checked before the toolkit connects to it, so that a
+    // missing X server or extension is reported in words.
+    BackendChoice backend = BackendChoice::fromEnvironment();
+    if (!backend.isUsable()) {
+        printError(backend.whyNot());
+        return kCannotStart;
+    }
+    if (backend.isSimulated() && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarnwick"));
+    // A message box of the script closing is not the end of the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!options.verbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    if (!catchTerminationSignals()) {
+        printError(QStringLiteral("cannot catch Ctrl-C: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return kCannotStart;
+    }
+
+    platform::install(backend.take());
+    const QSize screen = platform::current().windows().screenSize();
+    MyContext::setScreen(screen.width(), screen.height(), 96.0);
+
+    if (options.windowMode) {
+        platform::WindowSystem& windows = platform::current().windows();
+        const platform::WindowHandle window = windows.findWindow(options.windowClass, options.windowTitle);
+        if (window == 0) {
+            printError(QStringLiteral("no top-level window of class '%1' titled '%2'")
+                           .arg(options.windowClass, options.windowTitle));
+            return kCannotStart;
+        }
+        setRunWinMode(WIN_MODE_WINDOW);
+        runWinInfo().setHandle(window);
+        runWinInfo().setClassName(options.windowClass);
+        runWinInfo().setTitle(options.windowTitle);
+    }
+
+    PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
+    runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
+                                                  : QDir(options.imageDir).absolutePath());
+    QObject::connect(&runner, &PlayScriptThread::scriptError, &app, [&](int run, const QString& message) {
+        printError(options.times > 1 ? QStringLiteral("run %1: %2").arg(run).arg(message) : message);
+    });
+    QObject::connect(&runner, &QThread::finished, &app, &QCoreApplication::quit);
+
+    int stopSignal = 0;
+    QSocketNotifier termination(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&termination, &QSocketNotifier::activated, &app, [&] {
+        unsigned char number = 0;
+        while (read(g_signalPipe[0], &number, 1) == 1) {
+            if (stopSignal == 0) {
+                stopSignal = number;
+                printError(QStringLiteral("stopping (Ctrl-C again quits at once)"));
+                runner.stop();
+            } else {
+                HeldInput::releaseAllThreads();
+                std::fflush(stdout);
+                _exit(128 + stopSignal);
+            }
+        }
+    });
+
+    runner.start();
+    app.exec();
+    runner.wait();
+    if (stopSignal != 0)
+        return 128 + stopSignal;
+    return runner.failedRuns() > 0 ? kRunFailed : 0;
+}

@@ -1,0 +1,123 @@
+#include "library/scriptpaths.h"
+#include "runnertest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST_F(RunnerTest, RunsTheScriptTimesWithPausesBetweenRuns)
+{
+    const qint64 start = sim().simClock().nowMs();
+    const Execution e = runScript("keyDown(65) keyUp(65)", 3, 2);
+    ASSERT_TRUE(e.finished);
+    EXPECT_EQ(e.runingOver, 1);
+    std::vector<qint64> pressTimes;
+    for (const platform::SimEvent& ev : sim().log().entries(platform::SimEvent::Kind::Key)) {
+        if (!(ev.flags & platform::KEYEVENTF_KEYUP))
+            pressTimes.push_back(ev.timeMs - start);
+    }
+    EXPECT_EQ(pressTimes, (std::vector<qint64>{0, 2000, 4000})) << "pauses after the first and second run only";
+    EXPECT_EQ(sim().simClock().nowMs() - start, 4000);
+    EXPECT_EQ(logLines("return result: false"), 3);
+    EXPECT_EQ(logLines("script execute start"), 1);
+    EXPECT_EQ(logLines("script execute end"), 1);
+}
+
+TEST_F(RunnerTest, GlobalsLastForOneExecution)
+{
+    const QByteArray script = "n = (n or 0) + 1 keyDown(64 + n) keyUp(64 + n)";
+    ASSERT_TRUE(runScript(script, 3).finished);
+    EXPECT_EQ(keysPressed(), (std::vector<int>{65, 66, 67}));
+    sim().log().clear();
+    ASSERT_TRUE(runScript(script, 1).finished);
+    EXPECT_EQ(keysPressed(), (std::vector<int>{65})) << "a new execution starts without the old globals";
+}
+
+TEST_F(RunnerTest, EveryRunReadsTheFileAfresh)
+{
+    // The first run rewrites the script; the second runs the new text.
+    const QString path = m_root.filePath("script.lua");
+    writeScript(QStringLiteral("local f = io.open(%1, 'w') f:write('keyDown(66) keyUp(66)') f:close() "
+                               "keyDown(65) keyUp(65)")
+                    .arg("'" + path + "'")
+                    .toUtf8());
+    PlayScriptThread runner(path, "script", 2);
+    ASSERT_TRUE(finish(runner).finished);
+    EXPECT_EQ(keysPressed(), (std::vector<int>{65, 66}));
+}
+
+TEST_F(RunnerTest, FailedRunsAreLoggedAndTheNextRunFollows)
+{
+    const struct {
+        const char* what;
+        QByteArray script;
+        int exeTimes;
+        QList<int> failedRuns;
+        QString message;
+    } cases[] = {
+        {"syntax error", "this is not lua", 2, {1, 2}, "syntax error"},
+        {"runtime error in the first run", "n = (n or 0) + 1 if n == 1 then error('first run') end", 2, {1},
+         "first run"},
+        {"error object that is not text", "error({})", 1, {1}, "(error object is a table value)"},
+    };
+    for (const auto& c : cases) {
+        m_log.clear();
+        const Execution e = runScript(c.script, c.exeTimes);
+        ASSERT_TRUE(e.finished) << c.what;
+        EXPECT_EQ(e.runingOver, 1) << c.what << ": errors end the execution as usual";
+        EXPECT_EQ(e.failedRunNumbers, c.failedRuns) << c.what;
+        EXPECT_EQ(logLines("error msg:"), c.failedRuns.size()) << c.what;
+        EXPECT_EQ(logLines("return result: true"), c.failedRuns.size()) << c.what;
+        EXPECT_EQ(logLines("return result: false"), c.exeTimes - c.failedRuns.size()) << c.what;
+        for (const QString& message : e.errors)
+            EXPECT_TRUE(message.contains(c.message)) << c.what << ": " << message.toStdString();
+    }
+}
+
+TEST_F(RunnerTest, AMissingFileFailsEveryRun)
+{
+    PlayScriptThread runner(m_root.filePath("absent.lua"), "absent", 2);
+    const Execution e = finish(runner);
+    ASSERT_TRUE(e.finished);
+    EXPECT_EQ(e.runingOver, 1);
+    ASSERT_EQ(e.errors.size(), 2);
+    EXPECT_TRUE(e.errors[0].contains("cannot open")) << e.errors[0].toStdString();
+    EXPECT_EQ(runner.failedRuns(), 2);
+}
+
+TEST_F(RunnerTest, NoRunsStillEndWithRuningOver)
+{
+    for (int times : {0, -3}) {
+        m_log.clear();
+        const Execution e = runScript("keyDown(65) keyUp(65)", times);
+        ASSERT_TRUE(e.finished);
+        EXPECT_EQ(e.runingOver, 1) << times;
+        EXPECT_EQ(logLines("return result:"), 0) << times;
+        EXPECT_TRUE(keysPressed().empty()) << times;
+    }
+}
+
+TEST_F(RunnerTest, WhateverEndsARunReleasesWhatItHolds)
+{
+    const Execution e = runScript("keyDown(67) mouseLeftPress(5, 5) error('gone')", 2);
+    ASSERT_TRUE(e.finished);
+    int keyUps = 0;
+    int buttonUps = 0;
+    for (const platform::SimEvent& ev : sim().log().entries()) {
+        keyUps += ev.kind == platform::SimEvent::Kind::Key && ev.vk == 67 && (ev.flags & platform::KEYEVENTF_KEYUP);
+        buttonUps += ev.kind == platform::SimEvent::Kind::Mouse && (ev.flags & platform::MOUSEEVENTF_LEFTUP);
+    }
+    EXPECT_EQ(keyUps, 2) << "released after each failed run";
+    EXPECT_EQ(buttonUps, 2);
+}
+
+TEST_F(RunnerTest, PicturesComeFromTheScriptsImageFolderUnlessSetOtherwise)
+{
+    PlayScriptThread runner("default", "my script");
+    EXPECT_EQ(runner.imageDir(), macroImageDir("my script"));
+    EXPECT_EQ(runner.scriptName(), "my script");
+    runner.setImageDir("/elsewhere");
+    EXPECT_EQ(runner.imageDir(), "/elsewhere");
+}
+
+} // namespace

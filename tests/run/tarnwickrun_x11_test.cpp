@@ -1,0 +1,147 @@
+#include "support/probeprocess.h"
+#include "support/waits.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// tarnwick-run on the private X server, watched through its output and an
+// independent client (the Xlib probe) that reports the input it receives.
+class TarnwickRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QRegularExpressionMatch ready = m_probe.waitForLine(QRegularExpression("^ready (\\d+) \\d+$"));
+        ASSERT_TRUE(ready.hasMatch()) << "the probe window did not appear";
+    }
+
+    QString script(const QByteArray& text)
+    {
+        const QString path = m_dir.filePath("script.lua");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+
+    void start(const QStringList& arguments)
+    {
+        m_run.start(QStringLiteral(TARNWICK_RUN), arguments);
+        ASSERT_TRUE(m_run.waitForStarted(testsupport::kWaitMs)) << m_run.errorString().toStdString();
+    }
+
+    bool finish() { return m_run.waitForFinished(testsupport::kWaitMs); }
+
+    bool probeSees(const QString& pattern)
+    {
+        return m_probe.waitForLine(QRegularExpression(pattern)).hasMatch();
+    }
+
+    QTemporaryDir m_dir;
+    testsupport::ProbeProcess m_probe{QStringLiteral(TARNWICK_XPROBE),
+                                      {"--geometry", "300x200+200+150", "--title", "run target"}};
+    QProcess m_run;
+};
+
+TEST_F(TarnwickRunTest, RunsAScriptOnTheDesktop)
+{
+    start({script("mouseMove(250, 200) mouseLeftClick(250, 200) keyDown(65) keyUp(65) "
+                  "print(getMousePos())")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_run.exitCode(), 0) << m_run.readAllStandardError().toStdString();
+    EXPECT_TRUE(probeSees("^press 1 50 50 "));
+    EXPECT_TRUE(probeSees("^release 1 50 50 "));
+    EXPECT_TRUE(probeSees("^keypress a$"));
+    EXPECT_TRUE(probeSees("^keyrelease a$"));
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("250.0\t200.0\n"));
+}
+
+TEST_F(TarnwickRunTest, RunsRepeatedlyWithGlobalsKept)
+{
+    start({"--times", "3", script("n = (n or 0) + 1 print(n)")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0);
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("1\n2\n3\n"));
+}
+
+TEST_F(TarnwickRunTest, WindowModeCountsFromTheWindow)
+{
+    start({"--window", "TarnwickProbe", "run target",
+           script("mouseMove(30, 40) mouseLeftClick(30, 40) print(getMousePos())")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0) << m_run.readAllStandardError().toStdString();
+    EXPECT_TRUE(probeSees("^press 1 30 40 "));
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("30.0\t40.0\n")) << "pointer positions in window terms too";
+}
+
+TEST_F(TarnwickRunTest, ScriptErrorsGoToStandardErrorAndTheExitStatus)
+{
+    start({"--times", "2", script("print('before') error('broken on purpose')")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 1);
+    const QString errors = QString::fromUtf8(m_run.readAllStandardError());
+    EXPECT_EQ(errors.count("broken on purpose"), 2) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("run 2: ")) << errors.toStdString();
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("before\nbefore\n")) << "a failed run does not end the others";
+}
+
+TEST_F(TarnwickRunTest, RefusesWhatItCannotStart)
+{
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {{"/nonexistent/script.lua"}, "cannot read the script"},
+        {{"--window", "NoSuchClass", "no such title", "SCRIPT"}, "no top-level window of class 'NoSuchClass'"},
+        {{"--times", "0", "SCRIPT"}, "--times needs a whole number of at least 1"},
+    };
+    const QString path = script("print('ran')");
+    for (const auto& c : cases) {
+        QStringList arguments = c.arguments;
+        arguments.replaceInStrings("SCRIPT", path);
+        start(arguments);
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(m_run.exitCode(), 2) << c.error;
+        EXPECT_TRUE(QString::fromUtf8(m_run.readAllStandardError()).contains(c.error)) << c.error;
+        EXPECT_TRUE(m_run.readAllStandardOutput().isEmpty()) << c.error << ": nothing ran";
+    }
+}
+
+TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
+{
+    // Shift does not repeat while held, so the probe sees one press and,
+    // after the stop, one release.
+    start({script("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) "
+                  "print('holding') io.stdout:flush() while true do end")});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_run.canReadLine(); }));
+    EXPECT_EQ(m_run.readLine(), QByteArray("holding\n"));
+    ASSERT_TRUE(probeSees("^press 1 50 50 "));
+    ASSERT_TRUE(probeSees("^keypress Shift_L$"));
+    ASSERT_EQ(::kill(pid_t(m_run.processId()), SIGINT), 0);
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_run.exitCode(), 130);
+    EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
+    EXPECT_TRUE(probeSees("^release 1 50 50 "));
+}
+
+TEST_F(TarnwickRunTest, HelpExplainsTheOptions)
+{
+    start({"--help"});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0);
+    const QString help = QString::fromUtf8(m_run.readAllStandardOutput());
+    for (const char* option : {"--times N", "--pause S", "--window CLASS TITLE", "--images DIR", "Ctrl-C"})
+        EXPECT_TRUE(help.contains(option)) << option;
+}
+
+} // namespace
