@@ -14,7 +14,7 @@ QSize pick(const QSize& normal, const QSize& small)
 QSize mainWindow() { return pick(QSize(1100, 800), QSize(950, 680)); }
 QSize titleBar() { return pick(QSize(0, 60), QSize(0, 50)); }
 QSize titleIcon() { return pick(QSize(32, 32), QSize(26, 26)); }
-QSize titleBtn() { return pick(QSize(46, 40), QSize(40, 34)); }
+QSize titleBtn() { return pick(QSize(44, 40), QSize(40, 34)); }
 QSize titleBtnIcon() { return pick(QSize(16, 16), QSize(14, 14)); }
 QSize toolBtn() { return pick(QSize(150, 90), QSize(115, 70)); }
 QSize toolBtnIcon() { return pick(QSize(36, 36), QSize(24, 24)); }

@@ -63,8 +63,13 @@ TitleBar::TitleBar(QWidget* parent)
     layout->addWidget(m_courseButton);
     layout->addWidget(m_contactButton);
     layout->addSpacing(10);
-    layout->addWidget(m_minimizeButton);
-    layout->addWidget(m_closeButton);
+    // Flush together, the window buttons stay inside the rightmost 100
+    // pixels, where a press does not drag the window.
+    auto* windowButtons = new QHBoxLayout;
+    windowButtons->setSpacing(0);
+    windowButtons->addWidget(m_minimizeButton);
+    windowButtons->addWidget(m_closeButton);
+    layout->addLayout(windowButtons);
 }
 
 void TitleBar::onClicked()

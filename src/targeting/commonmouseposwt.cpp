@@ -64,7 +64,7 @@ int CommonMousePosWT::exec()
     // Without a compositing manager the window opacity is ignored and the
     // veil would hide the desktop the user is picking from; a still of the
     // screen under it looks the same either way.
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1, 1);
     m_still = screen ? screen->grabWindow(0) : QPixmap();
     setGeometry(area);
