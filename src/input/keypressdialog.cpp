@@ -89,7 +89,7 @@ void KeyPressDialog::onKeyEvent(QKeyEvent* event, int winKey)
         m_key = winKey;
         m_keyLabel->setText(keyName(winKey));
     }
-    qDebug() << "keyboard str is:" << keyName(m_key);
+    qDebug().noquote() << "keyboard str is:" << keyName(m_key);
     delete event;
 }
 
