@@ -52,6 +52,6 @@ void ToolBtn::applyStyle(bool bold)
 {
     const QString background = m_selected ? "white" : "#ECEFF9";
     const QString colour = m_selected ? "#3C6EFF" : "#484848";
-    setStyleSheet(QString("QToolButton{border:none;background:%1;color:%2;font-weight:%3;}")
+    setStyleSheet(QString("QToolButton{border:none;background:%1;color:%2;font-weight:%3;padding-top:8px;}")
                       .arg(background, colour, bold ? "bold" : "normal"));
 }

@@ -43,7 +43,9 @@ GetHWNDWinDialog::GetHWNDWinDialog(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &GetHWNDWinDialog::cancel);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("窗口名称：", this));
+    auto* label = new QLabel("窗口名称：", this);
+    label->setFont(MyContext::normalFont());
+    row->addWidget(label);
     row->addWidget(m_winTitleEdit, 1);
     row->addWidget(m_getWinBtn);
     auto* buttons = new QHBoxLayout;
