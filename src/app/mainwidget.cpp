@@ -1,19 +1,33 @@
 #include "app/mainwidget.h"
 
+#include "app/bottombar.h"
+#include "app/labelbtn.h"
+#include "app/mycontext.h"
 #include "app/sizepresets.h"
+#include "app/titlebar.h"
+#include "app/toolbar.h"
+#include "app/toolbtn.h"
+#include "clicking/conclickwt.h"
+#include "clicking/keyclickmainwt.h"
+#include "input/globalhooks.h"
+#include "library/mousehongwt.h"
+#include "recorder/recorderwt.h"
+#include "scriptcentre/scriptcenterwt.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 
-#include <cstdio>
-#include <cstdlib>
+namespace {
+constexpr int kDragBandHeight = 60;
+constexpr int kWindowButtonsWidth = 100;
+} // namespace
 
 MainWidget::MainWidget(QWidget* parent)
     : QFrame(parent)
@@ -24,31 +38,36 @@ MainWidget::MainWidget(QWidget* parent)
     setWindowTitle("Tarnwick");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    activateWindow();
     setFixedSize(SizePresets::mainWindow());
     setFont(QFont("Microsoft YaHei"));
-    setStyleSheet("#mainWidget { background: white; }");
+    setStyleSheet("#mainWidget{background:white;}");
 
-    auto* title = new QLabel("Tarnwick鼠标连点器", this);
-    auto* minimize = new QPushButton("—", this);
-    minimize->setObjectName("minimizeButton");
-    minimize->setFlat(true);
-    auto* close = new QPushButton("✕", this);
-    close->setObjectName("closeButton");
-    close->setFlat(true);
-    connect(minimize, &QPushButton::clicked, this, &QWidget::showMinimized);
-    connect(close, &QPushButton::clicked, this, &MainWidget::onCloseClicked);
+    m_titleBar = new TitleBar(this);
+    m_conClickWT = new ConClickWT(this);
+    m_recorderWT = new RecorderWT(this);
+    m_mouseHongWT = new MouseHongWT(this);
+    m_keyClickMainWT = new KeyClickMainWT(this);
+    m_scriptCenterWT = new ScriptCenterWT(this);
+    m_bottomBar = new BottomBar(this);
+    m_toolBar = new ToolBar(this);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(15, 10, 10, 10);
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    titleRow->addWidget(minimize);
-    titleRow->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(titleRow);
-    layout->addStretch();
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_toolBar);
+    const QList<QWidget*> pages = {m_conClickWT, m_recorderWT, m_mouseHongWT, m_keyClickMainWT, m_scriptCenterWT};
+    for (QWidget* page : pages) {
+        layout->addWidget(page, 1);
+        page->setVisible(page == m_conClickWT);
+    }
+    layout->addWidget(m_bottomBar);
+    m_currentPage = m_conClickWT;
+
+    connect(m_toolBar, &ToolBar::siginalParent, this, &MainWidget::switchTab);
+    connect(m_bottomBar->link(), &LabelBtn::clicked, this, &MainWidget::onNoteLabelClicked);
+    installKeyHook(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");
     m_trayIcon->setIcon(QIcon(":/icons/icons/application_icon.png"));
@@ -65,8 +84,6 @@ MainWidget::MainWidget(QWidget* parent)
 
 void MainWidget::hideToTray()
 {
-    // Many Linux desktops have no tray: hiding there would leave the user
-    // without a way back, so the window is minimised instead.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         showMinimized();
         return;
@@ -81,6 +98,44 @@ void MainWidget::restoreFromTray()
     m_trayIcon->hide();
 }
 
+bool MainWidget::isInDragBand(const QPoint& pos) const
+{
+    return pos.x() > 0 && pos.x() < width() - kWindowButtonsWidth && pos.y() > 0 && pos.y() < kDragBandHeight;
+}
+
+QWidget* MainWidget::pageOf(ToolBtn* button) const
+{
+    const QList<QWidget*> byButton = {m_conClickWT, m_keyClickMainWT, m_recorderWT, m_mouseHongWT, m_scriptCenterWT};
+    const int index = m_toolBar->buttons().indexOf(button);
+    return index >= 0 ? byButton.at(index) : nullptr;
+}
+
+void MainWidget::switchTab(ToolBtn* button)
+{
+    QWidget* page = pageOf(button);
+    if (!page)
+        return;
+    for (QWidget* each : {static_cast<QWidget*>(m_conClickWT), static_cast<QWidget*>(m_recorderWT),
+                          static_cast<QWidget*>(m_mouseHongWT), static_cast<QWidget*>(m_keyClickMainWT),
+                          static_cast<QWidget*>(m_scriptCenterWT)})
+        each->hide();
+    for (KeyHook hook : {KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::Recorder})
+        removeKeyHook(hook);
+
+    page->show();
+    m_currentPage = page;
+    // Only the shown page listens for its hot-key, so the F8 of the mouse
+    // clicker and of the key presser never compete.
+    if (page == m_conClickWT)
+        installKeyHook(KeyHook::ConCli);
+    else if (page == m_keyClickMainWT)
+        installKeyHook(KeyHook::KeyClick);
+    else if (page == m_mouseHongWT)
+        installKeyHook(KeyHook::Hong);
+    else if (page == m_recorderWT)
+        installKeyHook(KeyHook::Recorder);
+}
+
 void MainWidget::onExit()
 {
     QCoreApplication::exit(0);
@@ -92,13 +147,29 @@ void MainWidget::onSystemTrayClicked(QSystemTrayIcon::ActivationReason reason)
         restoreFromTray();
 }
 
-void MainWidget::onCloseClicked()
+void MainWidget::onNoteLabelClicked()
 {
-    close();
-    // The close ends the process at once: running workers are not waited for
-    // and nothing returns through the event loop. _Exit skips the static
-    // destructors, which would otherwise tear down the platform connection
-    // under a worker that is still injecting.
-    std::fflush(nullptr);
-    std::_Exit(1);
+    QDesktopServices::openUrl(QUrl(BottomBar::webSite()));
+}
+
+void MainWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (isInDragBand(event->pos())) {
+        m_dragging = true;
+        m_pressPos = event->pos();
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void MainWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        move(event->globalPos() - m_pressPos);
+    QFrame::mouseMoveEvent(event);
+}
+
+void MainWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QFrame::mouseReleaseEvent(event);
 }

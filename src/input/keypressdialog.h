@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class MyKeyLabel;
+class QKeyEvent;
+class QPushButton;
+
+// Asks the user for one key: the key is taken from the global keyboard hook,
+// wherever the focus is, so keys the window system would consume (Alt
+// combinations, the Windows keys, function keys) are captured too. The last
+// key pressed before "确定" wins.
+class KeyPressDialog : public QDialog {
+    Q_OBJECT
+public:
+    // initialKey is a virtual key, or -1 for none.
+    explicit KeyPressDialog(int initialKey, QWidget* parent = nullptr);
+    ~KeyPressDialog() override;
+
+    int key() const { return m_key; }
+    QString keyText() const;
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+
+public slots:
+    void ok();
+    void cancel();
+    void onKeyEvent(QKeyEvent* event, int winKey);
+
+    // Every way out (confirm, cancel, Escape, the window's close) ends the
+    // capture.
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Keys reach the dialog only through the hook: Escape and Enter are keys
+    // to capture like any other, not a way to close it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void stopCapture();
+
+    int m_key;
+    MyKeyLabel* m_keyLabel;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+};

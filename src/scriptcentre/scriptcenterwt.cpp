@@ -1,0 +1,6 @@
+#include "scriptcentre/scriptcenterwt.h"
+
+ScriptCenterWT::ScriptCenterWT(QWidget* parent)
+    : QWidget(parent)
+{
+}
