@@ -2,6 +2,7 @@
 #include "app/mycontext.h"
 #include "app/singleinstance.h"
 #include "backendchoice.h"
+#include "input/heldinput.h"
 #include "platform/platform.h"
 #include "recorder/recordingwt.h"
 
@@ -52,6 +53,10 @@ int main(int argc, char* argv[])
     MyContext::setRecordingWidget(&recordingWidget);
 
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    // Workers that still run at the end are not waited for; the keys and
+    // buttons they hold are released so that none stays down after the exit.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { HeldInput::releaseAllThreads(); });
 
     recordingWidget.hide();
     mainWidget.show();

@@ -4,6 +4,7 @@
 #include "app/helptextdialog.h"
 #include "app/mycontext.h"
 #include "app/sizepresets.h"
+#include "input/heldinput.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,7 +83,10 @@ void TitleBar::onClicked()
         // The close ends the process at once: running workers are not waited
         // for and nothing returns through the event loop. _Exit skips the
         // static destructors, which would otherwise tear down the platform
-        // connection under a worker that is still injecting.
+        // connection under a worker that is still injecting. What the workers
+        // hold pressed is let go first: the X server keeps a synthesised key
+        // down after its client has gone.
+        HeldInput::releaseAllThreads();
         std::fflush(nullptr);
         std::_Exit(1);
     }
