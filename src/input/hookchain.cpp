@@ -3,6 +3,7 @@
 #include "input/globalkeyevent.h"
 #include "input/globalmouseevent.h"
 #include "input/hookevents.h"
+#include "input/hooksignals.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -15,65 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-using KeySignal = void (GlobalKeyEvent::*)(QKeyEvent*, int);
-using MouseSignal = void (GlobalMouseEvent::*)(QMouseEvent*);
-using WheelSignal = void (GlobalMouseEvent::*)(QWheelEvent*);
-
-KeySignal keySignal(KeyHook hook)
-{
-    switch (hook) {
-    case KeyHook::Recorder:
-        return &GlobalKeyEvent::keyEvent;
-    case KeyHook::ConCli:
-        return &GlobalKeyEvent::conCliKeyEvent;
-    case KeyHook::Hong:
-        return &GlobalKeyEvent::hongHotKeyEvent;
-    case KeyHook::KeyClick:
-        return &GlobalKeyEvent::keyClickHotKeyEvent;
-    case KeyHook::ChoK:
-        break;
-    }
-    return &GlobalKeyEvent::choKKeyEvent;
-}
-
-MouseSignal mouseSignal(MouseHook hook)
-{
-    switch (hook) {
-    case MouseHook::Recorder:
-        return &GlobalMouseEvent::mouseEvent;
-    case MouseHook::Con:
-        return &GlobalMouseEvent::conMouseEvent;
-    case MouseHook::Hong:
-        return &GlobalMouseEvent::hongMouseEvent;
-    case MouseHook::AddArea:
-        return &GlobalMouseEvent::addAreaMouseEvent;
-    case MouseHook::GetWin:
-        return &GlobalMouseEvent::getWinMouseEvent;
-    case MouseHook::GetHWNDWin:
-        break;
-    }
-    return &GlobalMouseEvent::getHWNDWinMouseEvent;
-}
-
-WheelSignal wheelSignal(MouseHook hook)
-{
-    switch (hook) {
-    case MouseHook::Recorder:
-        return &GlobalMouseEvent::wheelEvent;
-    case MouseHook::Con:
-        return &GlobalMouseEvent::conWheelEvent;
-    case MouseHook::Hong:
-        return &GlobalMouseEvent::hongWheelEvent;
-    case MouseHook::AddArea:
-        return &GlobalMouseEvent::addAreaWheelEvent;
-    case MouseHook::GetWin:
-        return &GlobalMouseEvent::getWinWheelEvent;
-    case MouseHook::GetHWNDWin:
-        break;
-    }
-    return &GlobalMouseEvent::getHWNDWinWheelEvent;
-}
 
 template <typename Hook>
 bool contains(const std::vector<Hook>& hooks, Hook hook)
@@ -162,7 +104,7 @@ void HookChain::keyObserved(const platform::KeyHookRecord& record)
         QKeyEvent* event = keyEventFromRecord(
             record, desktop.observer().keyboardState(), desktop.keyboardLayout());
         if (event)
-            GlobalKeyEvent::instance()->hand(keySignal(hook), event, record.vkCode);
+            GlobalKeyEvent::instance()->hand(keySignalOf(hook), event, record.vkCode);
     }
 }
 
@@ -176,8 +118,8 @@ void HookChain::mouseObserved(const platform::MouseHookRecord& record)
         if (!event)
             continue;
         if (event->type() == QEvent::Wheel)
-            GlobalMouseEvent::instance()->hand(wheelSignal(hook), static_cast<QWheelEvent*>(event));
+            GlobalMouseEvent::instance()->hand(wheelSignalOf(hook), static_cast<QWheelEvent*>(event));
         else
-            GlobalMouseEvent::instance()->hand(mouseSignal(hook), static_cast<QMouseEvent*>(event));
+            GlobalMouseEvent::instance()->hand(mouseSignalOf(hook), static_cast<QMouseEvent*>(event));
     }
 }

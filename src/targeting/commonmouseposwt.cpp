@@ -2,7 +2,7 @@
 
 #include "input/globalmouseevent.h"
 #include "targeting/coordmapping.h"
-#include "targeting/mousehooksignal.h"
+#include "input/hooksignals.h"
 
 #include <QCursor>
 #include <QDebug>

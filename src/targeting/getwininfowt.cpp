@@ -3,7 +3,7 @@
 #include "app/sizepresets.h"
 #include "input/globalmouseevent.h"
 #include "platform/platform.h"
-#include "targeting/mousehooksignal.h"
+#include "input/hooksignals.h"
 #include "targeting/wininfo.h"
 
 #include <QBitmap>

@@ -66,6 +66,16 @@ platform::WindowHandle waitForWindow(const QString& title)
     return found;
 }
 
+double drawnShare(const QImage& image)
+{
+    qint64 drawn = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            drawn += (image.pixel(x, y) & 0xffffff) != 0;
+    const qint64 sampled = qint64((image.height() + 3) / 4) * ((image.width() + 3) / 4);
+    return sampled ? double(drawn) / double(sampled) : 0.0;
+}
+
 bool windowGone(platform::WindowHandle window)
 {
     platform::WinRect rect;
@@ -138,14 +148,14 @@ TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)
     EXPECT_EQ(rect.width(), 1100);
     EXPECT_EQ(rect.height(), 800);
 
-    // The window is drawn once it is mapped; its white background against
-    // the black root tells that it really is on the screen.
+    // The window is drawn once it is mapped: most of its rectangle then
+    // differs from the bare black root.
     QImage shot;
     ASSERT_TRUE(waitUntil([&] {
         shot = QGuiApplication::primaryScreen()
                    ->grabWindow(0, rect.left, rect.top, rect.width(), rect.height())
                    .toImage();
-        return !shot.isNull() && shot.pixelColor(rect.width() / 2, rect.height() / 2) == Qt::white;
+        return !shot.isNull() && drawnShare(shot) > 0.5;
     }));
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR) + "/main_window_1920x1080.png"));
