@@ -29,9 +29,9 @@ ToolBar::ToolBar(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const ButtonSpec& spec : kButtons) {
-        const QString base = QString(":/icons/icons/%1").arg(spec.icon);
-        auto* button = new ToolBtn(spec.text, QIcon(base + ".png"), QIcon(base + "_p.png"), this);
+    for (const ButtonSpec& entry : kButtons) {
+        const QString base = QString(":/icons/icons/%1").arg(entry.icon);
+        auto* button = new ToolBtn(entry.text, QIcon(base + ".png"), QIcon(base + "_p.png"), this);
         connect(button, &ToolBtn::signal_parent, this, &ToolBar::slot_set);
         layout->addWidget(button);
         m_buttons.append(button);

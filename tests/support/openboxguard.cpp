@@ -21,7 +21,7 @@ Window supportingWindow(Display* display, Window window, Atom check)
     return values.size() == 1 ? Window(values.front()) : None;
 }
 
-// A window manager that follows the window manager specification names a
+// A window manager that follows the Extended Window Manager Hints names a
 // window of its own on the root, which names itself again; a stale name
 // left by an earlier manager points at a window that is gone.
 bool managerAnnounced(X11Connection& connection)

@@ -313,10 +313,10 @@ bool X11WindowSystem::postMessage(WindowHandle window, quint32 message, quint64 
     // constant one would turn every second single click into a double.
     const Time time = serverTime();
     X11ErrorTrap trap(*m_connection);
-    for (const ButtonEventSpec& spec : events) {
+    for (const ButtonEventSpec& step : events) {
         XEvent event{};
         XButtonEvent& button = event.xbutton;
-        button.type = spec.press ? ButtonPress : ButtonRelease;
+        button.type = step.press ? ButtonPress : ButtonRelease;
         button.display = display;
         button.window = target;
         button.root = root;
@@ -326,10 +326,10 @@ bool X11WindowSystem::postMessage(WindowHandle window, quint32 message, quint64 
         button.y = y;
         button.x_root = rootX;
         button.y_root = rootY;
-        button.state = spec.state;
-        button.button = unsigned(spec.button);
+        button.state = step.state;
+        button.button = unsigned(step.button);
         button.same_screen = True;
-        XSendEvent(display, target, True, spec.press ? ButtonPressMask : ButtonReleaseMask, &event);
+        XSendEvent(display, target, True, step.press ? ButtonPressMask : ButtonReleaseMask, &event);
     }
     return !trap.failed();
 }
