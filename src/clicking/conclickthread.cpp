@@ -3,10 +3,12 @@
 #include "clickareas.h"
 #include "clickcodes.h"
 #include "clickrate.h"
+#include "input/heldinput.h"
 #include "input/heldinputguard.h"
 #include "input/inputactions.h"
 #include "input/postactions.h"
 #include "platform/platform.h"
+#include "platform/winconst.h"
 
 #include <QDebug>
 
@@ -16,22 +18,25 @@ namespace {
 
 constexpr int kDoubleClickPauseMs = 80;
 
-// The operations of one button: injected at a screen point, injected where
-// the pointer is, and posted to a window as a single or a double click.
+// The operations of one button: injected at a screen point, the flags of a
+// click where the pointer is, and posted to a window as a single or a double
+// click.
 struct ButtonActions {
     void (*atPoint)(int, int);
-    void (*atPointer)();
+    quint32 clickFlags;
     bool (*post)(int, int, platform::WindowHandle);
     bool (*postDouble)(int, int, platform::WindowHandle);
 };
 
 const ButtonActions* actionsOf(int button)
 {
-    static const ButtonActions left{mouseLeftClick, mouseLeftClickOnOriLoc, postLeftClick, postLeftDoubleClick};
-    static const ButtonActions right{mouseRightClick, mouseRightClickOnOriLoc, postRightClick,
+    using namespace platform;
+    static const ButtonActions left{mouseLeftClick, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, postLeftClick,
+                                    postLeftDoubleClick};
+    static const ButtonActions right{mouseRightClick, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, postRightClick,
                                      postRightDoubleClick};
-    static const ButtonActions middle{mouseMiddleClick, mouseMiddleClickOnOriLoc, postMiddleClick,
-                                      postMiddleDoubleClick};
+    static const ButtonActions middle{mouseMiddleClick, MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP,
+                                      postMiddleClick, postMiddleDoubleClick};
     switch (button) {
     case CLICK_BUTTON_LEFT:
         return &left;
@@ -80,11 +85,14 @@ void ConClickThread::run()
     platform::Clock& clock = platform::current().clock();
     const int wait = periodMs(m_clicksPerSecond, m_interval);
     m_counter = 0;
+    qDebug().nospace() << "con click start, wait " << wait << " ms, button " << m_button << ", kind " << m_clickKind
+                       << ", position mode " << m_posMode << ", window mode " << m_winMode;
     while (m_running.load()) {
         clickStep();
         clock.sleepMs(wait);
         m_counter = nextClickCounter(m_counter);
     }
+    qDebug() << "con click end==========================";
 }
 
 void ConClickThread::clickStep()
@@ -135,13 +143,16 @@ void ConClickThread::clickAt(const QPoint& point)
     }
 }
 
+// A click that names no point acts where the pointer is. Asking the desktop
+// where that is first (a round trip to the X server per click) would add
+// nothing but time, and in lightning mode it would cost most of the rate.
 void ConClickThread::clickAtPointer()
 {
-    const ButtonActions* actions = actionsOf(m_button);
-    actions->atPointer();
+    const quint32 flags = actionsOf(m_button)->clickFlags;
+    HeldInput::mouseEvent(flags, 0, 0, 0);
     if (m_clickKind == CLICK_KIND_DOUBLE) {
         mSleep(kDoubleClickPauseMs);
-        actions->atPointer();
+        HeldInput::mouseEvent(flags, 0, 0, 0);
     }
 }
 

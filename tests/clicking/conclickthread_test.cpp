@@ -126,26 +126,51 @@ TEST_F(ConClickThreadTest, ClicksEachButtonAtTheFixedPointAfterMovingThere)
     }
 }
 
+// A click at the pointer names no point (no MOVE, no ABSOLUTE): the button
+// acts where the pointer is, without a question to the desktop first.
 TEST_F(ConClickThreadTest, ClicksAtThePointerWithoutMovingIt)
 {
     struct Case {
         const char* name;
         int button;
-        quint32 flags;
+        int clickKind;
+        std::vector<SimEvent> cycle;
     };
+    const SimEvent left = SimEvent::mouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0);
+    const SimEvent right = SimEvent::mouse(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, 0, 0);
+    const SimEvent middle = SimEvent::mouse(MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP, 0, 0);
     const Case cases[] = {
-        {"left", CLICK_BUTTON_LEFT, kLeft}, {"right", CLICK_BUTTON_RIGHT, kRight}, {"middle", CLICK_BUTTON_MIDDLE, kMiddle}};
+        {"left", CLICK_BUTTON_LEFT, CLICK_KIND_SINGLE, {left}},
+        {"right", CLICK_BUTTON_RIGHT, CLICK_KIND_SINGLE, {right}},
+        {"middle", CLICK_BUTTON_MIDDLE, CLICK_KIND_SINGLE, {middle}},
+        {"left double", CLICK_BUTTON_LEFT, CLICK_KIND_DOUBLE, {left, left}},
+        {"right double", CLICK_BUTTON_RIGHT, CLICK_KIND_DOUBLE, {right, right}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         placePointer(1440, 270);
         Settings s;
+        s.clicksPerSecond = -1;
+        s.interval = 200;
         s.button = c.button;
+        s.clickKind = c.clickKind;
         auto worker = s.make();
-        ASSERT_TRUE(runSleeps(*worker, 3));
+        const int sleepsPerCycle = c.clickKind == CLICK_KIND_DOUBLE ? 2 : 1;
+        ASSERT_TRUE(runSleeps(*worker, 3 * sleepsPerCycle));
 
-        const SimEvent click = SimEvent::mouse(c.flags, 49152, 16384);
-        EXPECT_EQ(actions(), (std::vector<SimEvent>{click, click, click}));
+        std::vector<SimEvent> expected;
+        for (int cycle = 0; cycle < 3; ++cycle)
+            expected.insert(expected.end(), c.cycle.begin(), c.cycle.end());
+        EXPECT_EQ(actions(), expected);
+        std::vector<qint64> pauses;
+        for (const SimEvent& e : entries(Kind::Sleep))
+            pauses.push_back(e.sleepMs);
+        const std::vector<qint64> expectedPauses =
+            c.clickKind == CLICK_KIND_DOUBLE ? std::vector<qint64>{80, 200, 80, 200, 80, 200}
+                                             : std::vector<qint64>{200, 200, 200};
+        EXPECT_EQ(pauses, expectedPauses);
         EXPECT_EQ(desktop().simInput().cursorPos(), QPoint(1440, 270));
+        EXPECT_FALSE(desktop().simInput().isButtonDown(SimInput::Button::Left));
     }
 }
 
