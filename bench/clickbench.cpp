@@ -77,6 +77,16 @@ platform::InputInjector& CountingPlatform::input()
     return *m_input;
 }
 
+platform::InputObserver& CountingPlatform::observer()
+{
+    return m_real->observer();
+}
+
+platform::KeyboardLayout& CountingPlatform::keyboardLayout()
+{
+    return m_real->keyboardLayout();
+}
+
 platform::WindowSystem& CountingPlatform::windows()
 {
     return m_real->windows();

@@ -26,6 +26,8 @@ public:
 
     QString name() const override;
     platform::InputInjector& input() override;
+    platform::InputObserver& observer() override;
+    platform::KeyboardLayout& keyboardLayout() override;
     platform::WindowSystem& windows() override;
     platform::UiServices& ui() override;
     platform::Clock& clock() override;
