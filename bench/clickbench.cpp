@@ -92,6 +92,11 @@ platform::WindowSystem& CountingPlatform::windows()
     return m_real->windows();
 }
 
+platform::ScreenCapture& CountingPlatform::screen()
+{
+    return m_real->screen();
+}
+
 platform::UiServices& CountingPlatform::ui()
 {
     return m_real->ui();

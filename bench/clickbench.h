@@ -29,6 +29,7 @@ public:
     platform::InputObserver& observer() override;
     platform::KeyboardLayout& keyboardLayout() override;
     platform::WindowSystem& windows() override;
+    platform::ScreenCapture& screen() override;
     platform::UiServices& ui() override;
     platform::Clock& clock() override;
 
