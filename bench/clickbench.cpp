@@ -2,7 +2,13 @@
 
 #include "platform/inputinjector.h"
 #include "platform/winconst.h"
+#include "platform/x11/x11platform.h"
 #include "support/runcommand.h"
+#include "support/xvfbserver.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
 
 #include <QRegularExpression>
 
@@ -171,6 +177,55 @@ bool run(const QString& program, const QStringList& arguments)
         return false;
     }
     return true;
+}
+
+namespace {
+void dropDebugLines(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+} // namespace
+
+bool runOnPrivateDesktop(const char* program, int argc, char** argv, bool eachPress, CountingPlatform** platform,
+                         ClickProbe** probe)
+{
+    QString why;
+    const auto server = testsupport::XvfbServer::start(
+        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
+    if (!server) {
+        std::fprintf(stderr, "%s: cannot start a private X server: %s\n", program, qPrintable(why));
+        return false;
+    }
+    qputenv("DISPLAY", server->display());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(dropDebugLines);
+
+    auto backend = platform::x11::X11Platform::create(&why);
+    if (!backend) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(why));
+        return false;
+    }
+    auto counting = std::make_unique<CountingPlatform>(std::move(backend));
+    *platform = counting.get();
+    platform::install(std::move(counting));
+    bool ready = false;
+    {
+        ClickProbe clickProbe("1280x800+0+0", eachPress);
+        ready = clickProbe.ready();
+        if (ready) {
+            *probe = &clickProbe;
+            platform::current().input().setCursorPos(640, 400);
+            benchmark::RunSpecifiedBenchmarks();
+            *probe = nullptr;
+        } else {
+            std::fprintf(stderr, "%s: the click probe did not start\n", program);
+        }
+    }
+    platform::install(nullptr);
+    *platform = nullptr;
+    return ready;
 }
 
 } // namespace clickbench

@@ -71,4 +71,13 @@ std::vector<double> periodErrorsMs(const std::vector<SteadyClock::time_point>& m
 // Runs a program to its end; false when it failed.
 bool run(const QString& program, const QStringList& arguments);
 
+// The desktop both clicking benchmarks run on: a private 1280x800 Xvfb, the
+// real backend wrapped for counting and installed, and the probe over the
+// whole screen with the pointer in its middle. Runs the registered benchmarks
+// there, with *platform and *probe set meanwhile, and takes it all down
+// again; false, with the reason on stderr, when it could not be set up. The
+// program's debug lines are dropped, as when its output goes nowhere.
+bool runOnPrivateDesktop(const char* program, int argc, char** argv, bool eachPress, CountingPlatform** platform,
+                         ClickProbe** probe);
+
 } // namespace clickbench

@@ -15,10 +15,7 @@
 #include "clicking/clickcodes.h"
 #include "clicking/conclickthread.h"
 #include "platform/platform.h"
-#include "platform/x11/x11platform.h"
-#include "support/xvfbserver.h"
 
-#include <QApplication>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -120,49 +117,13 @@ void BM_Xdotool(benchmark::State& state)
 BENCHMARK(BM_LightningMode)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xdotool)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-void dropDebugLines(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    QString why;
-    const auto server = testsupport::XvfbServer::start(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
-    if (!server) {
-        std::fprintf(stderr, "bench-lightning: cannot start a private X server: %s\n", qPrintable(why));
+    if (!clickbench::runOnPrivateDesktop("bench-lightning", argc, argv, false, &g_platform, &g_probe))
         return 1;
-    }
-    qputenv("DISPLAY", server->display());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qInstallMessageHandler(dropDebugLines);
-
-    auto backend = platform::x11::X11Platform::create(&why);
-    if (!backend) {
-        std::fprintf(stderr, "bench-lightning: %s\n", qPrintable(why));
-        return 1;
-    }
-    auto counting = std::make_unique<clickbench::CountingPlatform>(std::move(backend));
-    g_platform = counting.get();
-    platform::install(std::move(counting));
-    {
-        clickbench::ClickProbe probe("1280x800+0+0", false);
-        if (!probe.ready()) {
-            std::fprintf(stderr, "bench-lightning: the click probe did not start\n");
-            return 1;
-        }
-        g_probe = &probe;
-        platform::current().input().setCursorPos(640, 400);
-        benchmark::RunSpecifiedBenchmarks();
-        g_probe = nullptr;
-    }
-    platform::install(nullptr);
     if (g_ours.failed || g_xdotool.failed || g_ours.rates.empty() || g_xdotool.rates.empty())
         return 1;
     const double ours = median(g_ours.rates);
