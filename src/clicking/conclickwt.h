@@ -2,15 +2,26 @@
 
 #include <QWidget>
 
-class QKeyEvent;
+class ConClickMainWT;
+class NoteLabel;
 
-// The continuous mouse clicker page.
+// The mouse clicker page: the form, and over its top edge, beside the
+// background-mode button, the badge that explains background clicking.
 class ConClickWT : public QWidget {
     Q_OBJECT
 public:
     explicit ConClickWT(QWidget* parent = nullptr);
 
+    ConClickMainWT* mainWT() const { return m_mainWT; }
+    NoteLabel* whatIsSuperLabel() const { return m_whatIsSuperLabel; }
+
 public slots:
-    // The page's hot-key listener; it owns the event.
-    void on_keyEvent(QKeyEvent* event, int winKey);
+    void onWhatIsSuperLabelClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ConClickMainWT* m_mainWT;
+    NoteLabel* m_whatIsSuperLabel;
 };

@@ -1,16 +1,107 @@
 #pragma once
 
+#include "clicking/keyclickthread.h"
+
+#include <QPointer>
 #include <QWidget>
 
+class MyComboBox;
+class MyLineEdit;
+class OperBtn;
+class QCheckBox;
 class QKeyEvent;
+class QLabel;
+class QPushButton;
 
-// The continuous key presser page.
+// The key presser page: one key, optionally held with left or right
+// modifiers, pressed again and again at a chosen rate on a KeyClickThread.
+// Its hot-key (F8 at start) toggles pressing while the page is shown.
 class KeyClickMainWT : public QWidget {
     Q_OBJECT
 public:
     explicit KeyClickMainWT(QWidget* parent = nullptr);
+    ~KeyClickMainWT() override;
+
+    // Start when idle (after the checks, each failure a notice), stop when
+    // running; a stop is never refused.
+    void toggleKeyPressing();
+
+    int hotKey() const { return m_hotKey; }
+    int keyCode() const { return m_keyCode; }
+    int shiftCode() const { return m_shiftCode; }
+    int altCode() const { return m_altCode; }
+    int ctrlCode() const { return m_ctrlCode; }
+    int winCode() const { return m_winCode; }
+    bool isPressing() const { return m_running; }
+    KeyClickThread* thread() const { return m_thread; }
+
+    MyLineEdit* hotKeyEdit() const { return m_hotKeyEdit; }
+    QPushButton* hotKeyChangeBtn() const { return m_hotKeyChangeBtn; }
+    MyLineEdit* keyEdit() const { return m_keyEdit; }
+    QPushButton* chooseKeyBtn() const { return m_chooseKeyBtn; }
+    // In the order 左Win, 右Win, 左Ctrl, 右Ctrl, 左Alt, 右Alt, 左Shift, 右Shift.
+    QList<QCheckBox*> modifierBoxes() const;
+    MyComboBox* splitCom() const { return m_splitCom; }
+    QLabel* splitLabel() const { return m_splitLabel; }
+    MyLineEdit* splitEdit() const { return m_splitEdit; }
+    QLabel* secondLabel() const { return m_secondLabel; }
+    OperBtn* beginClickBtn() const { return m_beginClickBtn; }
+    OperBtn* closeClickBtn() const { return m_closeClickBtn; }
 
 public slots:
-    // The page's hot-key listener; it owns the event.
+    void onSplitComCurIndexChanged(int index);
+    void keyClick();
+    // The hot-key listener; it owns the event.
     void on_keyEvent(QKeyEvent* event, int winKey);
+    void onHotKeyChangeBtnClicked(bool checked = false);
+    void onBeginClickBtnCLicked(bool checked = false);
+    void onCloseClickBtnClicked(bool checked = false);
+    void onMuitiChooseKeyBtn(bool checked = false);
+    void onCheckBoxStateChanged(int state);
+
+private:
+    struct Modifier {
+        QCheckBox* box;
+        QCheckBox* partner;
+        int* code;
+        int vk;
+    };
+
+    void buildForm();
+    void showHotKey();
+    // Runs a key capture dialog; the chosen key, or -1 when it was cancelled.
+    int captureKey(int initialKey);
+    const Modifier* modifierOf(const QObject* box) const;
+
+    int m_hotKey = 119;
+    int m_keyCode = -1;
+    int m_shiftCode = -1;
+    int m_altCode = -1;
+    int m_ctrlCode = -1;
+    int m_winCode = -1;
+    bool m_running = false;
+    // The key capture dialog takes the keyboard while it is open; the
+    // hot-key does not start pressing under it.
+    bool m_interacting = false;
+    QPointer<KeyClickThread> m_thread;
+
+    MyLineEdit* m_hotKeyEdit = nullptr;
+    QPushButton* m_hotKeyChangeBtn = nullptr;
+    MyLineEdit* m_keyEdit = nullptr;
+    QPushButton* m_chooseKeyBtn = nullptr;
+    QCheckBox* m_leftWinBox = nullptr;
+    QCheckBox* m_rightWinBox = nullptr;
+    QCheckBox* m_leftCtrlBox = nullptr;
+    QCheckBox* m_rightCtrlBox = nullptr;
+    QCheckBox* m_leftAltBox = nullptr;
+    QCheckBox* m_rightAltBox = nullptr;
+    QCheckBox* m_leftShiftBox = nullptr;
+    QCheckBox* m_rightShiftBox = nullptr;
+    QList<Modifier> m_modifiers;
+    MyComboBox* m_splitCom = nullptr;
+    QLabel* m_splitLabel = nullptr;
+    MyLineEdit* m_splitEdit = nullptr;
+    QLabel* m_secondLabel = nullptr;
+    OperBtn* m_beginClickBtn = nullptr;
+    OperBtn* m_closeClickBtn = nullptr;
 };

@@ -1,0 +1,466 @@
+#include "clicking/conclickmainwt.h"
+
+#include "app/mycombobox.h"
+#include "app/mycontext.h"
+#include "app/mydialog.h"
+#include "app/mylineedit.h"
+#include "app/operbtn.h"
+#include "app/sizepresets.h"
+#include "clicking/addareadialog.h"
+#include "clicking/clickareas.h"
+#include "clicking/clickcodes.h"
+#include "clicking/clickrate.h"
+#include "clicking/mainwindowtray.h"
+#include "input/globalhooks.h"
+#include "input/globalkeyevent.h"
+#include "input/globalmouseevent.h"
+#include "input/keyname.h"
+#include "input/keypressdialog.h"
+#include "platform/platform.h"
+#include "targeting/commonmouseposwt.h"
+#include "targeting/coordmapping.h"
+#include "targeting/gethwndwindialog.h"
+
+#include <QButtonGroup>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kComboWidth = 420;
+
+const char* const kModeBtnStyle =
+    "QPushButton{color:#3C6EFF;background:white;border:1px solid #3C6EFF;padding:0 24px;}"
+    "QPushButton:checked{color:white;background:#3C6EFF;}";
+const char* const kPlainBtnStyle =
+    "QPushButton{color:#027DF0;background:white;border:1px solid #027DF0;border-radius:5px;padding:0 12px;}"
+    "QPushButton:hover{background:#F0F6FF;}";
+const char* const kStopBtnStyle =
+    "QPushButton{color:#484848;background:#ECEFF9;border:none;border-radius:6px;}"
+    "QPushButton:hover{background:#DDE2F2;}";
+
+// A label of the form's first column.
+QLabel* formLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+ConClickMainWT::ConClickMainWT(QWidget* parent)
+    : QWidget(parent)
+    , m_winMode(CON_CLICK_MODE_COMMON)
+    , m_winInfo(this)
+{
+    setFont(MyContext::normalFont());
+    buildForm();
+    m_addAreaDialog = new AddAreaDialog(this);
+    m_addAreaDialog->hide();
+    m_mousePosWT = new CommonMousePosWT(this);
+    m_mousePosWT->hide();
+
+    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::conCliKeyEvent, this, &ConClickMainWT::on_keyEvent,
+            Qt::DirectConnection);
+    connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::conMouseEvent, this, &ConClickMainWT::on_mouseEvent,
+            Qt::DirectConnection);
+}
+
+// A run outliving its page (the program ending while clicking) stops after
+// its current pause instead of clicking on unseen.
+ConClickMainWT::~ConClickMainWT()
+{
+    if (m_thread)
+        m_thread->setRunning(false);
+}
+
+void ConClickMainWT::buildForm()
+{
+    m_commonBtn = new QPushButton("普通连点", this);
+    m_superBtn = new QPushButton("超级后台连点", this);
+    for (QPushButton* button : {m_commonBtn, m_superBtn}) {
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedHeight(SizePresets::operBtn().height());
+        button->setStyleSheet(kModeBtnStyle);
+    }
+    m_commonBtn->setChecked(true);
+    connect(m_commonBtn, &QPushButton::clicked, this, &ConClickMainWT::onCommonBtnClicked);
+    connect(m_superBtn, &QPushButton::clicked, this, &ConClickMainWT::onSuperBtnClicked);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->setSpacing(0);
+    modeRow->addStretch();
+    modeRow->addWidget(m_commonBtn);
+    modeRow->addWidget(m_superBtn);
+    modeRow->addStretch();
+
+    m_hotKeyLabel = new QLabel(this);
+    m_hotKeyLabel->setStyleSheet("QLabel{color:#3C6EFF;font-weight:bold;}");
+    m_hotKeyChangeBtn = new QPushButton("切换热键", this);
+    connect(m_hotKeyChangeBtn, &QPushButton::clicked, this, &ConClickMainWT::onHotKeyChangeBtnClicked);
+
+    m_leftRadio = new QRadioButton("鼠标左键", this);
+    m_middleRadio = new QRadioButton("鼠标中键", this);
+    m_rightRadio = new QRadioButton("鼠标右键", this);
+    auto* buttonGroup = new QButtonGroup(this);
+    for (QRadioButton* radio : {m_leftRadio, m_middleRadio, m_rightRadio})
+        buttonGroup->addButton(radio);
+    m_leftRadio->setChecked(true);
+
+    m_clickKindCom = new MyComboBox(this);
+    m_clickKindCom->addItems({"单击", "双击"});
+    m_clickKindCom->setFixedWidth(kComboWidth);
+
+    m_splitCom = new MyComboBox(this);
+    m_splitCom->addItems({"高效模式 - 每秒10次", "极速模式 - 每秒100次", "自定义时间间隔", "闪电模式 - 无时间间隔"});
+    m_splitCom->setFixedWidth(kComboWidth);
+    m_splitEdit = new MyLineEdit(this);
+    m_splitEdit->setText("0.01");
+    m_splitEdit->setFixedWidth(80);
+    auto* validator = new QDoubleValidator(0.001, 1000, 3, m_splitEdit);
+    m_splitEdit->setValidator(validator);
+    m_secondLabel = new QLabel("秒", this);
+    connect(m_splitCom, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConClickMainWT::onSplitComCurIndexChanged);
+
+    m_cliPosCom = new MyComboBox(this);
+    m_cliPosCom->addItems({"鼠标当前位置(随鼠标移动)", "固定坐标", "区域连点"});
+    m_cliPosCom->setFixedWidth(kComboWidth);
+    connect(m_cliPosCom, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConClickMainWT::onCliPosComCurIndexChanged);
+
+    m_coordinateLabel = formLabel("输入坐标：", this);
+    m_coordinateWidget = new QWidget(this);
+    m_xEdit = new MyLineEdit(m_coordinateWidget);
+    m_xEdit->setPlaceholderText("X坐标");
+    m_yEdit = new MyLineEdit(m_coordinateWidget);
+    m_yEdit->setPlaceholderText("Y坐标");
+    for (MyLineEdit* edit : {m_xEdit, m_yEdit})
+        edit->setFixedWidth(kComboWidth / 3);
+    m_getPosBtn = new QPushButton("获取鼠标位置", m_coordinateWidget);
+    connect(m_getPosBtn, &QPushButton::clicked, this, &ConClickMainWT::onGetPosBtnClicked);
+    auto* coordinateRow = new QHBoxLayout(m_coordinateWidget);
+    coordinateRow->setContentsMargins(0, 0, 0, 0);
+    coordinateRow->addWidget(m_xEdit);
+    coordinateRow->addWidget(m_yEdit);
+    coordinateRow->addWidget(m_getPosBtn);
+    coordinateRow->addStretch();
+
+    m_areaLabel = formLabel("选择区域：", this);
+    m_areaWidget = new QWidget(this);
+    m_areaEdit = new MyLineEdit(m_areaWidget);
+    m_areaEdit->setReadOnly(true);
+    m_areaEdit->setPlaceholderText("请添加连点区域");
+    m_addAreaBtn = new QPushButton("添加区域", m_areaWidget);
+    connect(m_addAreaBtn, &QPushButton::clicked, this, &ConClickMainWT::onAddAreaBtnClicked);
+    auto* areaRow = new QHBoxLayout(m_areaWidget);
+    areaRow->setContentsMargins(0, 0, 0, 0);
+    m_areaEdit->setFixedWidth(kComboWidth);
+    areaRow->addWidget(m_areaEdit);
+    areaRow->addWidget(m_addAreaBtn);
+    areaRow->addStretch();
+
+    for (QPushButton* button : {m_hotKeyChangeBtn, m_getPosBtn, m_addAreaBtn}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedHeight(SizePresets::operBtn().height());
+        button->setStyleSheet(kPlainBtnStyle);
+    }
+
+    m_beginClickBtn = new OperBtn(QIcon(":/icons/icons/start_click.png"), QString(), this);
+    m_superClickBtn = new OperBtn(QIcon(":/icons/icons/stop_click.png"), QString(), this);
+    m_superClickBtn->setStyleSheet(kStopBtnStyle);
+    connect(m_beginClickBtn, &QPushButton::clicked, this, &ConClickMainWT::onBeginClickBtnCLicked);
+    connect(m_superClickBtn, &QPushButton::clicked, this, &ConClickMainWT::onSuperClickBtnClicked);
+    showHotKey();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(15);
+    grid->addWidget(formLabel("连点 开始/停止 热键：", this), 0, 0);
+    auto* hotKeyRow = new QHBoxLayout;
+    hotKeyRow->setSpacing(20);
+    hotKeyRow->addWidget(m_hotKeyLabel);
+    hotKeyRow->addWidget(m_hotKeyChangeBtn);
+    hotKeyRow->addStretch();
+    grid->addLayout(hotKeyRow, 0, 1);
+    grid->addWidget(formLabel("点击类型：", this), 1, 0);
+    auto* radioRow = new QHBoxLayout;
+    radioRow->setSpacing(30);
+    radioRow->addWidget(m_leftRadio);
+    radioRow->addWidget(m_middleRadio);
+    radioRow->addWidget(m_rightRadio);
+    radioRow->addStretch();
+    grid->addLayout(radioRow, 1, 1);
+    grid->addWidget(formLabel("点击模式：", this), 2, 0);
+    auto* clickKindRow = new QHBoxLayout;
+    clickKindRow->addWidget(m_clickKindCom);
+    clickKindRow->addStretch();
+    grid->addLayout(clickKindRow, 2, 1);
+    grid->addWidget(formLabel("点击间隔时间：", this), 3, 0);
+    auto* splitRow = new QHBoxLayout;
+    splitRow->setSpacing(10);
+    splitRow->addWidget(m_splitCom);
+    splitRow->addWidget(m_splitEdit);
+    splitRow->addWidget(m_secondLabel);
+    splitRow->addStretch();
+    grid->addLayout(splitRow, 3, 1);
+    grid->addWidget(formLabel("点击位置：", this), 4, 0);
+    auto* cliPosRow = new QHBoxLayout;
+    cliPosRow->addWidget(m_cliPosCom);
+    cliPosRow->addStretch();
+    grid->addLayout(cliPosRow, 4, 1);
+    grid->addWidget(m_coordinateLabel, 5, 0);
+    grid->addWidget(m_coordinateWidget, 5, 1);
+    grid->addWidget(m_areaLabel, 5, 0);
+    grid->addWidget(m_areaWidget, 5, 1);
+    auto* operRow = new QHBoxLayout;
+    operRow->setSpacing(20);
+    operRow->addWidget(m_beginClickBtn);
+    operRow->addWidget(m_superClickBtn);
+    operRow->addStretch();
+    grid->addLayout(operRow, 6, 1);
+    for (int row = 0; row <= 6; ++row)
+        grid->setRowMinimumHeight(row, SizePresets::gridRowHeight().height());
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    // The mode buttons sit on the page's top edge, where the container hangs
+    // its badge over the background button.
+    layout->setContentsMargins(40, 0, 40, 10);
+    layout->addLayout(modeRow);
+    layout->addSpacing(25);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    onSplitComCurIndexChanged(m_splitCom->currentIndex());
+    for (QWidget* w : {static_cast<QWidget*>(m_coordinateLabel), m_coordinateWidget,
+                       static_cast<QWidget*>(m_areaLabel), m_areaWidget})
+        w->hide();
+}
+
+ConClickForm ConClickMainWT::form() const
+{
+    ConClickForm f;
+    f.intervalIndex = m_splitCom->currentIndex();
+    f.customIntervalText = m_splitEdit->text();
+    f.positionIndex = m_cliPosCom->currentIndex();
+    f.xText = m_xEdit->text();
+    f.yText = m_yEdit->text();
+    f.areaText = m_areaEdit->text();
+    f.clickKindIndex = m_clickKindCom->currentIndex();
+    return f;
+}
+
+void ConClickMainWT::onSplitComCurIndexChanged(int index)
+{
+    const bool custom = index == INTERVAL_CUSTOM;
+    m_splitEdit->setVisible(custom);
+    m_secondLabel->setVisible(custom);
+}
+
+void ConClickMainWT::conClick()
+{
+    const ClickRate rate = conClickRate(m_splitCom->currentIndex(), m_splitEdit->text());
+    const int clickKind = m_clickKindCom->currentIndex() == CLICK_KIND_INDEX_DOUBLE ? CLICK_KIND_DOUBLE
+                                                                                  : CLICK_KIND_SINGLE;
+    int button = CLICK_BUTTON_LEFT;
+    if (m_rightRadio->isChecked())
+        button = CLICK_BUTTON_RIGHT;
+    else if (m_middleRadio->isChecked())
+        button = CLICK_BUTTON_MIDDLE;
+
+    auto* thread = new ConClickThread(rate.clicksPerSecond, rate.intervalMs, button,
+                                      coordinateFromText(m_xEdit->text()), coordinateFromText(m_yEdit->text()),
+                                      clickKind, m_addAreaDialog->clickOrder(), m_areaPoints,
+                                      m_cliPosCom->currentIndex(), m_winMode, m_winInfo.handle());
+    m_thread = thread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
+{
+    // A held hot-key repeats its press; only the first one toggles, or
+    // holding it a moment too long would start and stop again and again.
+    if (winKey == m_hotKey && event->type() == QEvent::KeyPress && !event->isAutoRepeat()
+        && (m_running || !m_interacting))
+        toggleClicking();
+    delete event;
+}
+
+void ConClickMainWT::onHotKeyChangeBtnClicked(bool)
+{
+    auto* dialog = new KeyPressDialog(m_hotKey, this);
+    m_interacting = true;
+    if (dialog->exec() == QDialog::Accepted && dialog->key() != -1) {
+        m_hotKey = dialog->key();
+        showHotKey();
+    }
+    m_interacting = false;
+    dialog->deleteLater();
+}
+
+void ConClickMainWT::showHotKey()
+{
+    const QString name = keyName(m_hotKey);
+    m_hotKeyLabel->setText(name);
+    m_beginClickBtn->setText("开始连点(" + name + ")");
+    m_superClickBtn->setText("关闭连点(" + name + ")");
+}
+
+void ConClickMainWT::onCliPosComCurIndexChanged(int index)
+{
+    const bool fixed = index == POSITION_FIXED;
+    const bool areas = index == POSITION_AREAS;
+    if (fixed) {
+        m_xEdit->clear();
+        m_yEdit->clear();
+    }
+    if (areas) {
+        m_areaEdit->clear();
+        m_areaPoints.clear();
+    }
+    m_coordinateLabel->setVisible(fixed);
+    m_coordinateWidget->setVisible(fixed);
+    m_areaLabel->setVisible(areas);
+    m_areaWidget->setVisible(areas);
+}
+
+void ConClickMainWT::onBeginClickBtnCLicked(bool)
+{
+    toggleClicking();
+}
+
+void ConClickMainWT::onSuperClickBtnClicked(bool)
+{
+    if (m_running)
+        toggleClicking();
+}
+
+void ConClickMainWT::toggleClicking()
+{
+    if (!m_running) {
+        const QString refusal = conClickStartNotice(form());
+        if (!refusal.isEmpty()) {
+            notice(refusal);
+            return;
+        }
+    }
+    conClickWrapper();
+}
+
+void ConClickMainWT::conClickWrapper()
+{
+    if (!m_running) {
+        hideMainWindowToTray();
+        conClick();
+        m_running = true;
+        return;
+    }
+    if (m_thread) {
+        m_thread->setRunning(false);
+        m_thread->quit();
+    }
+    m_running = false;
+    restoreMainWindowFromTray();
+}
+
+QPoint ConClickMainWT::shownPosition(const QPoint& screenPos) const
+{
+    if (m_winMode == CON_CLICK_MODE_BACKGROUND && m_winInfo.handle() != 0)
+        return mapFromScreen(screenPos.x(), screenPos.y(), m_winInfo.handle());
+    return screenPos;
+}
+
+void ConClickMainWT::onGetPosBtnClicked(bool)
+{
+    installMouseHook(MouseHook::Con);
+    const QPoint pointer = platform::current().input().cursorPos();
+    m_mousePosWT->showPosition(pointer, shownPosition(pointer));
+    m_mousePosWT->setTargets(m_xEdit, m_yEdit);
+    m_interacting = true;
+    m_mousePosWT->exec();
+    m_interacting = false;
+    removeMouseHook(MouseHook::Con);
+}
+
+void ConClickMainWT::on_mouseEvent(QMouseEvent* event)
+{
+    if (m_mousePosWT->isVisible()) {
+        if (event->type() == QEvent::MouseMove)
+            m_mousePosWT->showPosition(event->globalPos(), shownPosition(event->globalPos()));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_mousePosWT->finish();
+    }
+    delete event;
+}
+
+void ConClickMainWT::onAddAreaBtnClicked(bool)
+{
+    m_addAreaDialog->setWinMode(m_winMode);
+    if (m_winMode == CON_CLICK_MODE_BACKGROUND)
+        m_addAreaDialog->setTargetWindow(m_winInfo.handle());
+    m_interacting = true;
+    const int result = m_addAreaDialog->exec();
+    m_interacting = false;
+    if (result != QDialog::Accepted)
+        return;
+    m_areaPoints = m_addAreaDialog->areaPoints();
+    m_areaEdit->setText(areaSummaryText(m_areaPoints.size(), m_addAreaDialog->clickOrder()));
+}
+
+void ConClickMainWT::onCommonBtnClicked(bool)
+{
+    showMode(false);
+    m_winMode = CON_CLICK_MODE_COMMON;
+    m_winInfo.reset();
+    resetForm();
+}
+
+void ConClickMainWT::onSuperBtnClicked(bool)
+{
+    showMode(true);
+    auto* picker = new GetHWNDWinDialog(this);
+    m_interacting = true;
+    const int result = picker->exec();
+    m_interacting = false;
+    if (result == QDialog::Accepted) {
+        m_winMode = CON_CLICK_MODE_BACKGROUND;
+        m_winInfo.setHandle(picker->winInfo().handle());
+        m_winInfo.setClassName(picker->winInfo().className());
+        m_winInfo.setTitle(picker->winInfo().title());
+        resetForm();
+    } else {
+        onCommonBtnClicked(false);
+    }
+    picker->deleteLater();
+}
+
+void ConClickMainWT::showMode(bool background)
+{
+    m_commonBtn->setChecked(!background);
+    m_superBtn->setChecked(background);
+}
+
+void ConClickMainWT::resetForm()
+{
+    m_clickKindCom->setCurrentIndex(0);
+    m_splitCom->setCurrentIndex(0);
+    m_cliPosCom->setCurrentIndex(0);
+    m_xEdit->clear();
+    m_yEdit->clear();
+    m_splitEdit->setText("0.01");
+}
+
+void ConClickMainWT::notice(const QString& text)
+{
+    MyDialog::showNotice(text, this);
+}
