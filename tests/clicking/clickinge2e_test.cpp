@@ -217,11 +217,13 @@ protected:
         }
     }
 
-    // The workers end, after their current pause, once stopped.
+    // The workers end, after their current pause, once stopped. A finished
+    // worker deletes itself on the user-interface thread, so it is looked
+    // at only there.
     void workersEnd()
     {
         for (const QPointer<QThread>& worker : m_workers)
-            EXPECT_TRUE(!worker || worker->wait(testsupport::kWaitMs));
+            EXPECT_TRUE(uiHolds([&worker] { return worker.isNull() || worker->isFinished(); }));
     }
 
     testsupport::OpenboxGuard m_openbox;
