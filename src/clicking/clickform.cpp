@@ -3,7 +3,7 @@
 #include "clickcodes.h"
 #include "clickrate.h"
 
-QString conClickStartNotice(const ConClickForm& form)
+QString conClickCheckNotice(const ConClickForm& form)
 {
     if (form.intervalIndex == INTERVAL_CUSTOM && form.customIntervalText.isEmpty())
         return QStringLiteral("时间间隔不能为空！");
@@ -20,7 +20,7 @@ QString conClickStartNotice(const ConClickForm& form)
     return QString();
 }
 
-QString keyClickStartNotice(int keyCode, int intervalIndex, const QString& customIntervalText)
+QString keyClickCheckNotice(int keyCode, int intervalIndex, const QString& customIntervalText)
 {
     if (keyCode == -1)
         return QStringLiteral("请选择要点击的按键！");

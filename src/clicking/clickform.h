@@ -13,15 +13,15 @@ struct ConClickForm {
     int clickKindIndex = 0;
 };
 
-// The notice that refuses a start of the mouse clicker, or an empty text
-// when it may start. The checks run in this order and the first failure is
+// The notice that refuses a start or a stop of the mouse clicker, or an
+// empty text when it may go ahead. The checks run in this order and the first failure is
 // the notice: empty custom interval, empty X, empty Y (texts as typed, so
 // blanks pass), no areas, and a double click at a rate other than the custom
 // interval (double clicks are offered at a chosen interval only).
-QString conClickStartNotice(const ConClickForm& form);
+QString conClickCheckNotice(const ConClickForm& form);
 
 // The same for the key presser: no key chosen, then an empty custom interval.
-QString keyClickStartNotice(int keyCode, int intervalIndex, const QString& customIntervalText);
+QString keyClickCheckNotice(int keyCode, int intervalIndex, const QString& customIntervalText);
 
 // A coordinate edit's value: the trimmed text as a decimal integer, 0 when it
 // is not one, -1 when it is empty.

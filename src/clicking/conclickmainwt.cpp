@@ -36,6 +36,7 @@
 namespace {
 
 constexpr int kComboWidth = 420;
+constexpr unsigned long kWorkerEndWaitMs = 2000;
 
 const char* const kModeBtnStyle =
     "QPushButton{color:#3C6EFF;background:white;border:1px solid #3C6EFF;padding:0 24px;}"
@@ -76,11 +77,15 @@ ConClickMainWT::ConClickMainWT(QWidget* parent)
 }
 
 // A run outliving its page (the program ending while clicking) stops after
-// its current pause instead of clicking on unseen.
+// its current pause instead of clicking on unseen. A short pause is waited
+// out, so that the worker is not still using the desktop while the program
+// takes it down; a long custom one is not allowed to hold up the exit.
 ConClickMainWT::~ConClickMainWT()
 {
-    if (m_thread)
+    if (m_thread) {
         m_thread->setRunning(false);
+        m_thread->wait(kWorkerEndWaitMs);
+    }
 }
 
 void ConClickMainWT::buildForm()
@@ -347,12 +352,10 @@ void ConClickMainWT::onSuperClickBtnClicked(bool)
 
 void ConClickMainWT::toggleClicking()
 {
-    if (!m_running) {
-        const QString refusal = conClickStartNotice(form());
-        if (!refusal.isEmpty()) {
-            notice(refusal);
-            return;
-        }
+    const QString refusal = conClickCheckNotice(form());
+    if (!refusal.isEmpty()) {
+        notice(refusal);
+        return;
     }
     conClickWrapper();
 }

@@ -30,9 +30,9 @@ public:
     explicit ConClickMainWT(QWidget* parent = nullptr);
     ~ConClickMainWT() override;
 
-    // Start when idle (after the form's checks, each failure a notice), stop
-    // when running. A stop is never refused: the form may have been changed
-    // since the start, and the user must keep the means to end a run.
+    // Start when idle, stop when running. The form's checks come first for
+    // both: a form changed into one that could not start refuses the stop
+    // too, with the same notice, until the user puts it right.
     void toggleClicking();
 
     int hotKey() const { return m_hotKey; }

@@ -25,6 +25,9 @@
 
 namespace {
 
+// How long a page going away waits for its worker's cycle to end; a long
+// custom hold does not hold up the program's exit.
+constexpr unsigned long kWorkerEndWaitMs = 2000;
 constexpr int kLeftWin = 91;
 constexpr int kRightWin = 92;
 constexpr int kLeftShift = 160;
@@ -64,8 +67,10 @@ KeyClickMainWT::KeyClickMainWT(QWidget* parent)
 // A run outliving its page stops after its current cycle, with its keys up.
 KeyClickMainWT::~KeyClickMainWT()
 {
-    if (m_thread)
+    if (m_thread) {
         m_thread->setRunning(false);
+        m_thread->wait(kWorkerEndWaitMs);
+    }
 }
 
 void KeyClickMainWT::buildForm()
@@ -273,12 +278,12 @@ void KeyClickMainWT::onCheckBoxStateChanged(int state)
 
 void KeyClickMainWT::toggleKeyPressing()
 {
+    const QString refusal = keyClickCheckNotice(m_keyCode, m_splitCom->currentIndex(), m_splitEdit->text());
+    if (!refusal.isEmpty()) {
+        MyDialog::showNotice(refusal, this);
+        return;
+    }
     if (!m_running) {
-        const QString refusal = keyClickStartNotice(m_keyCode, m_splitCom->currentIndex(), m_splitEdit->text());
-        if (!refusal.isEmpty()) {
-            MyDialog::showNotice(refusal, this);
-            return;
-        }
         hideMainWindowToTray();
         keyClick();
         m_running = true;

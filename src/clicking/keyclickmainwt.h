@@ -22,8 +22,8 @@ public:
     explicit KeyClickMainWT(QWidget* parent = nullptr);
     ~KeyClickMainWT() override;
 
-    // Start when idle (after the checks, each failure a notice), stop when
-    // running; a stop is never refused.
+    // Start when idle, stop when running; the checks come first for both,
+    // each failure a notice.
     void toggleKeyPressing();
 
     int hotKey() const { return m_hotKey; }

@@ -144,7 +144,7 @@ TEST(ClickFormTest, TheFirstFailedCheckIsTheNotice)
     for (const Case& c : cases) {
         ConClickForm form = valid;
         c.change(form);
-        EXPECT_EQ(conClickStartNotice(form), QString::fromUtf8(c.notice)) << c.name;
+        EXPECT_EQ(conClickCheckNotice(form), QString::fromUtf8(c.notice)) << c.name;
     }
 }
 
@@ -169,16 +169,16 @@ TEST(ClickFormTest, ADoubleClickNeedsTheCustomInterval)
         form.intervalIndex = c.intervalIndex;
         form.customIntervalText = "0.5";
         form.clickKindIndex = c.clickKindIndex;
-        EXPECT_EQ(conClickStartNotice(form), c.notice) << c.intervalIndex << "/" << c.clickKindIndex;
+        EXPECT_EQ(conClickCheckNotice(form), c.notice) << c.intervalIndex << "/" << c.clickKindIndex;
     }
 }
 
 TEST(ClickFormTest, TheKeyPresserNeedsAKeyThenAnInterval)
 {
-    EXPECT_EQ(keyClickStartNotice(-1, INTERVAL_CUSTOM, ""), QStringLiteral("请选择要点击的按键！"));
-    EXPECT_EQ(keyClickStartNotice(65, INTERVAL_CUSTOM, ""), QStringLiteral("时间间隔不能为空！"));
-    EXPECT_EQ(keyClickStartNotice(65, INTERVAL_TEN_PER_SECOND, ""), QString());
-    EXPECT_EQ(keyClickStartNotice(65, INTERVAL_CUSTOM, "0.5"), QString());
+    EXPECT_EQ(keyClickCheckNotice(-1, INTERVAL_CUSTOM, ""), QStringLiteral("请选择要点击的按键！"));
+    EXPECT_EQ(keyClickCheckNotice(65, INTERVAL_CUSTOM, ""), QStringLiteral("时间间隔不能为空！"));
+    EXPECT_EQ(keyClickCheckNotice(65, INTERVAL_TEN_PER_SECOND, ""), QString());
+    EXPECT_EQ(keyClickCheckNotice(65, INTERVAL_CUSTOM, "0.5"), QString());
 }
 
 TEST(ClickFormTest, CoordinateTexts)

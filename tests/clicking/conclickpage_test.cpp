@@ -283,7 +283,7 @@ TEST_F(ConClickPageTest, AHeldHotKeyTogglesOnce)
     EXPECT_TRUE(endsAndGoes(thread));
 }
 
-TEST_F(ConClickPageTest, AStopIsNeverRefusedByTheForm)
+TEST_F(ConClickPageTest, TheChecksRefuseAStopUntilTheFormIsPutRight)
 {
     ConClickMainWT& p = page();
     QTest::mouseClick(p.superClickBtn(), Qt::LeftButton);
@@ -296,7 +296,13 @@ TEST_F(ConClickPageTest, AStopIsNeverRefusedByTheForm)
     track(thread);
     // While it runs the user makes the form one that could not start.
     p.clickKindCom()->setCurrentIndex(1);
-    p.cliPosCom()->setCurrentIndex(1);
+    QTest::mouseClick(p.superClickBtn(), Qt::LeftButton);
+    EXPECT_EQ(notices(&p), QStringList{"双击模式下不支持该时间间隔，请选择自定义时间间隔"});
+    closeNotices();
+    EXPECT_TRUE(p.isClicking());
+    EXPECT_TRUE(thread && thread->isRunning()) << "the refused stop left the run alone";
+
+    p.clickKindCom()->setCurrentIndex(0);
     QTest::mouseClick(p.superClickBtn(), Qt::LeftButton);
     EXPECT_FALSE(p.isClicking());
     EXPECT_TRUE(notices(&p).isEmpty());

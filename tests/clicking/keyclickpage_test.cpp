@@ -206,7 +206,7 @@ TEST_F(KeyClickPageTest, TheCustomIntervalIsTheHoldTime)
     EXPECT_EQ(entries(Kind::Sleep).front().sleepMs, 500);
 }
 
-TEST_F(KeyClickPageTest, AStopIsNeverRefusedByTheForm)
+TEST_F(KeyClickPageTest, TheChecksRefuseAStopUntilTheFormIsPutRight)
 {
     QTest::mouseClick(m_page.closeClickBtn(), Qt::LeftButton);
     EXPECT_TRUE(notices(&m_page).isEmpty()) << "the stop button does nothing while idle";
@@ -219,6 +219,13 @@ TEST_F(KeyClickPageTest, AStopIsNeverRefusedByTheForm)
     track(thread);
     m_page.splitCom()->setCurrentIndex(2);
     m_page.splitEdit()->clear();
+    pressKey(kF8);
+    EXPECT_EQ(notices(&m_page), QStringList{"时间间隔不能为空！"});
+    closeNotices();
+    EXPECT_TRUE(m_page.isPressing());
+    EXPECT_TRUE(thread && thread->isRunning()) << "the refused stop left the run alone";
+
+    m_page.splitEdit()->setText("0.2");
     pressKey(kF8);
     EXPECT_FALSE(m_page.isPressing());
     EXPECT_TRUE(notices(&m_page).isEmpty());
