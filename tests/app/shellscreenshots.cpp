@@ -4,10 +4,16 @@
 
 #include "app/mainwidget.h"
 #include "app/mycontext.h"
+#include "app/mycombobox.h"
 #include "app/mydialog.h"
+#include "app/mylineedit.h"
 #include "app/sizepresets.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
+#include "clicking/addareadialog.h"
+#include "clicking/conclickmainwt.h"
+#include "clicking/conclickwt.h"
+#include "clicking/keyclickmainwt.h"
 #include "input/keypressdialog.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
@@ -15,6 +21,7 @@
 #include "targeting/hongdialogtoolbar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +68,30 @@ int main(int argc, char** argv)
     MainWidget mainWidget;
     mainWidget.setFont(font);
     bool ok = save(&mainWidget, out + "/main-" + screen + ".png");
+    ConClickMainWT* clicker = mainWidget.conClickWT()->mainWT();
+    clicker->cliPosCom()->setCurrentIndex(1);
+    clicker->xEdit()->setText("480");
+    clicker->yEdit()->setText("810");
+    clicker->splitCom()->setCurrentIndex(2);
+    ok = save(&mainWidget, out + "/clicker-fixed-" + screen + ".png") && ok;
+    clicker->cliPosCom()->setCurrentIndex(2);
+    clicker->areaEdit()->setText("选择了 2 个区域，顺序连点");
+    ok = save(&mainWidget, out + "/clicker-areas-" + screen + ".png") && ok;
+
+    AddAreaDialog* areas = clicker->addAreaDialog();
+    areas->onAddAreaBtn();
+    areas->clickOrderCom()->setCurrentIndex(1);
+    ok = save(areas, out + "/add-area-" + screen + ".png") && ok;
+    areas->hide();
+
+    mainWidget.toolBar()->buttons().at(1)->slot_pressed();
+    KeyClickMainWT* presser = mainWidget.keyClickMainWT();
+    presser->keyEdit()->setText("A");
+    presser->modifierBoxes().at(2)->setChecked(true);
+    presser->modifierBoxes().at(7)->setChecked(true);
+    presser->splitCom()->setCurrentIndex(2);
+    ok = save(&mainWidget, out + "/key-presser-" + screen + ".png") && ok;
+
     mainWidget.toolBar()->buttons().at(3)->slot_pressed();
     ok = save(&mainWidget, out + "/main-hong-" + screen + ".png") && ok;
 

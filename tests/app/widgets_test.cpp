@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,15 @@ TEST(StyledWidgetTest, ControlsTakeTheStandardSizeOfTheScreenClass)
         EXPECT_EQ(button.size(), SizePresets::operBtn()) << screen.width();
         EXPECT_EQ(combo.objectName(), "itemDelegate");
         EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+
+        // A longer text widens the button instead of being cut off.
+        QPixmap square(button.iconSize());
+        square.fill(Qt::white);
+        button.setIcon(QIcon(square));
+        button.setText("开始连点(Scroll Lock)");
+        const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
+        EXPECT_GE(button.sizeHint().width(), textWidth + button.iconSize().width()) << screen.width();
+        EXPECT_EQ(button.sizeHint().height(), height) << screen.width();
     }
 }
 
