@@ -3,6 +3,8 @@
 #include "clickareas.h"
 #include "clickcodes.h"
 #include "clickrate.h"
+#include "app/mycontext.h"
+#include "input/absolutecoordinate.h"
 #include "input/heldinput.h"
 #include "input/heldinputguard.h"
 #include "input/inputactions.h"
@@ -18,11 +20,9 @@ namespace {
 
 constexpr int kDoubleClickPauseMs = 80;
 
-// The operations of one button: injected at a screen point, the flags of a
-// click where the pointer is, and posted to a window as a single or a double
-// click.
+// The operations of one button: the flags of its click, and posted to a
+// window as a single or a double click.
 struct ButtonActions {
-    void (*atPoint)(int, int);
     quint32 clickFlags;
     bool (*post)(int, int, platform::WindowHandle);
     bool (*postDouble)(int, int, platform::WindowHandle);
@@ -31,12 +31,11 @@ struct ButtonActions {
 const ButtonActions* actionsOf(int button)
 {
     using namespace platform;
-    static const ButtonActions left{mouseLeftClick, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, postLeftClick,
-                                    postLeftDoubleClick};
-    static const ButtonActions right{mouseRightClick, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, postRightClick,
+    static const ButtonActions left{MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, postLeftClick, postLeftDoubleClick};
+    static const ButtonActions right{MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, postRightClick,
                                      postRightDoubleClick};
-    static const ButtonActions middle{mouseMiddleClick, MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP,
-                                      postMiddleClick, postMiddleDoubleClick};
+    static const ButtonActions middle{MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP, postMiddleClick,
+                                      postMiddleDoubleClick};
     switch (button) {
     case CLICK_BUTTON_LEFT:
         return &left;
@@ -132,14 +131,19 @@ bool ConClickThread::pointForStep(QPoint* point)
     return true;
 }
 
+// The point is a screen point the user picked, so the click goes there as
+// it is: the scripts' window mode, which the shared click operations apply
+// and which stays as the last script left it, has no say over the clicker.
 void ConClickThread::clickAt(const QPoint& point)
 {
-    const ButtonActions* actions = actionsOf(m_button);
+    const quint32 flags = actionsOf(m_button)->clickFlags | platform::MOUSEEVENTF_ABSOLUTE;
+    const int x = toAbsoluteCoordinate(point.x(), MyContext::screenWidth());
+    const int y = toAbsoluteCoordinate(point.y(), MyContext::screenHeight());
     platform::current().input().setCursorPos(point.x(), point.y());
-    actions->atPoint(point.x(), point.y());
+    HeldInput::mouseEvent(flags, x, y, 0);
     if (m_clickKind == CLICK_KIND_DOUBLE) {
         mSleep(kDoubleClickPauseMs);
-        actions->atPoint(point.x(), point.y());
+        HeldInput::mouseEvent(flags, x, y, 0);
     }
 }
 

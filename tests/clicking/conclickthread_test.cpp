@@ -126,6 +126,20 @@ TEST_F(ConClickThreadTest, ClicksEachButtonAtTheFixedPointAfterMovingThere)
     }
 }
 
+TEST_F(ConClickThreadTest, TheFixedPointIsOnTheScreenWhateverWindowModeTheLastScriptLeft)
+{
+    const WindowHandle scriptWindow = desktop().simWindows().addWindow({100, 50, 900, 650}, "script", "Script");
+    setRunWinMode(WIN_MODE_WINDOW);
+    runWinInfo().setHandle(scriptWindow);
+    Settings s;
+    s.x = 480;
+    s.y = 810;
+    s.posMode = POSITION_FIXED;
+    auto worker = s.make();
+    ASSERT_TRUE(runSleeps(*worker, 1));
+    EXPECT_EQ(actions(), (std::vector<SimEvent>{SimEvent::cursorPos(480, 810), SimEvent::mouse(kLeft, 16384, 49152)}));
+}
+
 // A click at the pointer names no point (no MOVE, no ABSOLUTE): the button
 // acts where the pointer is, without a question to the desktop first.
 TEST_F(ConClickThreadTest, ClicksAtThePointerWithoutMovingIt)
