@@ -7,6 +7,7 @@
 #include "app/sizepresets.h"
 #include "clicking/clickareas.h"
 #include "clicking/clickcodes.h"
+#include "clicking/formparts.h"
 #include "input/globalhooks.h"
 #include "input/globalmouseevent.h"
 #include "platform/platform.h"
@@ -23,14 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kPickBtnStyle =
-    "QPushButton{color:#027DF0;background:white;border:1px solid #027DF0;border-radius:5px;padding:0 6px;}"
-    "QPushButton:hover{background:#F0F6FF;}";
-
-const char* const kPlainBtnStyle =
-    "QPushButton{color:#027DF0;background:white;border:1px solid #027DF0;border-radius:5px;padding:0 12px;}"
-    "QPushButton:hover{background:#F0F6FF;}";
 
 int coordinateOf(const QWidget* corner, const char* editName)
 {
@@ -88,9 +81,8 @@ AddAreaDialog::AddAreaDialog(QWidget* parent)
     m_rowsWidget->setStyleSheet("#areaRows{background:white;}");
     scroll->setWidget(m_rowsWidget);
 
-    m_addAreaBtn->setStyleSheet(kPlainBtnStyle);
-    m_addAreaBtn->setFixedHeight(SizePresets::operBtn().height());
-    for (QPushButton* button : {m_addAreaBtn, m_okButton, m_cancelButton})
+    makeSecondaryButton(m_addAreaBtn);
+    for (QPushButton* button : {m_okButton, m_cancelButton})
         button->setCursor(Qt::PointingHandCursor);
     for (QPushButton* button : {m_okButton, m_cancelButton})
         button->setFixedSize(SizePresets::operBtn());
@@ -217,9 +209,7 @@ QWidget* AddAreaDialog::newCorner(const QString& objectName, const QString& titl
         layout->addWidget(edit);
     }
     auto* getPosBtn = new QPushButton("获取鼠标位置", corner);
-    getPosBtn->setCursor(Qt::PointingHandCursor);
-    getPosBtn->setStyleSheet(kPickBtnStyle);
-    getPosBtn->setFixedHeight(SizePresets::operBtn().height());
+    makeSecondaryButton(getPosBtn, true);
     connect(getPosBtn, &QPushButton::clicked, this, &AddAreaDialog::onGetPosBtn);
     layout->addWidget(getPosBtn);
     return corner;

@@ -10,6 +10,7 @@
 #include "clicking/clickareas.h"
 #include "clicking/clickcodes.h"
 #include "clicking/clickrate.h"
+#include "clicking/formparts.h"
 #include "clicking/mainwindowtray.h"
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
@@ -41,21 +42,6 @@ constexpr unsigned long kWorkerEndWaitMs = 2000;
 const char* const kModeBtnStyle =
     "QPushButton{color:#3C6EFF;background:white;border:1px solid #3C6EFF;padding:0 24px;}"
     "QPushButton:checked{color:white;background:#3C6EFF;}";
-const char* const kPlainBtnStyle =
-    "QPushButton{color:#027DF0;background:white;border:1px solid #027DF0;border-radius:5px;padding:0 12px;}"
-    "QPushButton:hover{background:#F0F6FF;}";
-const char* const kStopBtnStyle =
-    "QPushButton{color:#484848;background:#ECEFF9;border:none;border-radius:6px;}"
-    "QPushButton:hover{background:#DDE2F2;}";
-
-// A label of the form's first column.
-QLabel* formLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 } // namespace
 
 ConClickMainWT::ConClickMainWT(QWidget* parent)
@@ -174,15 +160,12 @@ void ConClickMainWT::buildForm()
     areaRow->addWidget(m_addAreaBtn);
     areaRow->addStretch();
 
-    for (QPushButton* button : {m_hotKeyChangeBtn, m_getPosBtn, m_addAreaBtn}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFixedHeight(SizePresets::operBtn().height());
-        button->setStyleSheet(kPlainBtnStyle);
-    }
+    for (QPushButton* button : {m_hotKeyChangeBtn, m_getPosBtn, m_addAreaBtn})
+        makeSecondaryButton(button);
 
     m_beginClickBtn = new OperBtn(QIcon(":/icons/icons/start_click.png"), QString(), this);
     m_superClickBtn = new OperBtn(QIcon(":/icons/icons/stop_click.png"), QString(), this);
-    m_superClickBtn->setStyleSheet(kStopBtnStyle);
+    makeStopButton(m_superClickBtn);
     connect(m_beginClickBtn, &QPushButton::clicked, this, &ConClickMainWT::onBeginClickBtnCLicked);
     connect(m_superClickBtn, &QPushButton::clicked, this, &ConClickMainWT::onSuperClickBtnClicked);
     showHotKey();

@@ -8,6 +8,7 @@
 #include "app/sizepresets.h"
 #include "clicking/clickform.h"
 #include "clicking/clickrate.h"
+#include "clicking/formparts.h"
 #include "clicking/mainwindowtray.h"
 #include "input/globalkeyevent.h"
 #include "input/keyname.h"
@@ -38,20 +39,6 @@ constexpr int kLeftAlt = 164;
 constexpr int kRightAlt = 165;
 
 constexpr int kFieldWidth = 420;
-
-const char* const kPlainBtnStyle =
-    "QPushButton{color:#027DF0;background:white;border:1px solid #027DF0;border-radius:5px;padding:0 12px;}"
-    "QPushButton:hover{background:#F0F6FF;}";
-const char* const kStopBtnStyle =
-    "QPushButton{color:#484848;background:#ECEFF9;border:none;border-radius:6px;}"
-    "QPushButton:hover{background:#DDE2F2;}";
-
-QLabel* formLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -87,11 +74,8 @@ void KeyClickMainWT::buildForm()
     m_keyEdit->setText(keyName(-1));
     m_chooseKeyBtn = new QPushButton("选择按键", this);
     connect(m_chooseKeyBtn, &QPushButton::clicked, this, &KeyClickMainWT::onMuitiChooseKeyBtn);
-    for (QPushButton* button : {m_hotKeyChangeBtn, m_chooseKeyBtn}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFixedHeight(SizePresets::operBtn().height());
-        button->setStyleSheet(kPlainBtnStyle);
-    }
+    for (QPushButton* button : {m_hotKeyChangeBtn, m_chooseKeyBtn})
+        makeSecondaryButton(button);
 
     m_leftWinBox = new QCheckBox("左Win", this);
     m_rightWinBox = new QCheckBox("右Win", this);
@@ -135,7 +119,7 @@ void KeyClickMainWT::buildForm()
 
     m_beginClickBtn = new OperBtn(QIcon(":/icons/icons/start_click.png"), QString(), this);
     m_closeClickBtn = new OperBtn(QIcon(":/icons/icons/stop_click.png"), QString(), this);
-    m_closeClickBtn->setStyleSheet(kStopBtnStyle);
+    makeStopButton(m_closeClickBtn);
     connect(m_beginClickBtn, &QPushButton::clicked, this, &KeyClickMainWT::onBeginClickBtnCLicked);
     connect(m_closeClickBtn, &QPushButton::clicked, this, &KeyClickMainWT::onCloseClickBtnClicked);
     showHotKey();
