@@ -26,8 +26,9 @@ public:
     // The window leaves the screen while a clicker or script runs. Where the
     // desktop has no tray it is minimised instead: a tray icon nobody can
     // see would leave the user without a way back.
-    void hideToTray();
-    void restoreFromTray();
+    // Invokable: the pages below the shell reach them through the context.
+    Q_INVOKABLE void hideToTray();
+    Q_INVOKABLE void restoreFromTray();
 
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     QMenu* trayMenu() const { return m_trayMenu; }

@@ -24,7 +24,7 @@ struct Values {
     QFont largeFont;
     QFont smallFont;
     QFont titleFont;
-    MainWidget* mainWidget = nullptr;
+    QWidget* mainWidget = nullptr;
     RecordingWT* recordingWidget = nullptr;
 };
 
@@ -123,7 +123,7 @@ QFont MyContext::largeFont() { return values().largeFont; }
 QFont MyContext::smallFont() { return values().smallFont; }
 QFont MyContext::titleFont() { return values().titleFont; }
 QString MyContext::version() { return QStringLiteral("8.0.0.12"); }
-MainWidget* MyContext::mainWidget() { return values().mainWidget; }
-void MyContext::setMainWidget(MainWidget* widget) { values().mainWidget = widget; }
+QWidget* MyContext::mainWidget() { return values().mainWidget; }
+void MyContext::setMainWidget(QWidget* widget) { values().mainWidget = widget; }
 RecordingWT* MyContext::recordingWidget() { return values().recordingWidget; }
 void MyContext::setRecordingWidget(RecordingWT* widget) { values().recordingWidget = widget; }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-class MainWidget;
+class QWidget;
 class RecordingWT;
 
 // Program-wide values, written once during start-up on the user-interface
@@ -33,8 +33,10 @@ public:
 
     static QString version();
 
-    static MainWidget* mainWidget();
-    static void setMainWidget(MainWidget* widget);
+    // The shell's main window, as a plain widget: the modules below the
+    // shell see it without linking the shell.
+    static QWidget* mainWidget();
+    static void setMainWidget(QWidget* widget);
     static RecordingWT* recordingWidget();
     static void setRecordingWidget(RecordingWT* widget);
 

@@ -1,16 +1,28 @@
 #include "clicking/mainwindowtray.h"
 
-#include "app/mainwidget.h"
 #include "app/mycontext.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+void callMainWindow(const char* method)
+{
+    QWidget* window = MyContext::mainWidget();
+    if (window && !QMetaObject::invokeMethod(window, method, Qt::DirectConnection))
+        qWarning() << "the main window does not offer" << method;
+}
+
+} // namespace
 
 void hideMainWindowToTray()
 {
-    if (MainWidget* window = MyContext::mainWidget())
-        window->hideToTray();
+    callMainWindow("hideToTray");
 }
 
 void restoreMainWindowFromTray()
 {
-    if (MainWidget* window = MyContext::mainWidget())
-        window->restoreFromTray();
+    callMainWindow("restoreFromTray");
 }
