@@ -22,12 +22,35 @@ struct OpenArgs {
     const QString* imageDir;
 };
 
+// os.exit ends the whole program from the runner thread, past every guard
+// that lifts what the scripts hold down, and the X server keeps synthesised
+// keys and buttons down after their client has gone. The replacement lifts
+// them first, then exits as the standard one does.
+int exitReleasingInput(lua_State* state)
+{
+    HeldInput::releaseAllThreads();
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+void guardExit(lua_State* state)
+{
+    lua_getglobal(state, "os");
+    lua_getfield(state, -1, "exit");
+    lua_pushcclosure(state, exitReleasingInput, 1);
+    lua_setfield(state, -2, "exit");
+    lua_pop(state, 1);
+}
+
 // Runs protected: opening the libraries and registering may run out of
 // memory, which Lua reports by an error.
 int openLibrariesAndApi(lua_State* state)
 {
     const auto* args = static_cast<const OpenArgs*>(lua_touserdata(state, 1));
     luaL_openlibs(state);
+    guardExit(state);
     registerScriptApi(state, *args->imageDir);
     args->interrupt->installCoroutineTracking(state);
     return 0;

@@ -134,6 +134,17 @@ TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
     EXPECT_TRUE(probeSees("^release 1 50 50 "));
 }
 
+TEST_F(TarnwickRunTest, AScriptEndingTheProgramReleasesWhatItHoldsFirst)
+{
+    start({script("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) os.exit(7)")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_run.exitCode(), 7);
+    EXPECT_TRUE(probeSees("^keypress Shift_L$"));
+    EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
+    EXPECT_TRUE(probeSees("^release 1 50 50 "));
+}
+
 TEST_F(TarnwickRunTest, HelpExplainsTheOptions)
 {
     start({"--help"});
