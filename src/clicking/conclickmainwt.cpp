@@ -85,6 +85,8 @@ void ConClickMainWT::buildForm()
         button->setStyleSheet(kModeBtnStyle);
     }
     m_commonBtn->setChecked(true);
+    // Posted clicks are synthetic events, which some programs ignore.
+    m_superBtn->setToolTip("后台连点把点击发送给所选窗口，不移动鼠标；部分程序不接受这种点击。");
     connect(m_commonBtn, &QPushButton::clicked, this, &ConClickMainWT::onCommonBtnClicked);
     connect(m_superBtn, &QPushButton::clicked, this, &ConClickMainWT::onSuperBtnClicked);
     auto* modeRow = new QHBoxLayout;
