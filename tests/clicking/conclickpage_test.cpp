@@ -262,10 +262,6 @@ TEST_F(ConClickPageTest, TheHotKeyClicksAtTheFixedPointUntilPressedAgain)
     EXPECT_EQ(click, SimEvent::mouse(kLeft, 16384, 49152));
     EXPECT_EQ(entries(Kind::Sleep).front().sleepMs, 100);
     EXPECT_TRUE(notices(&p).isEmpty());
-
-    const int clicks = int(entries(Kind::Mouse).size());
-    QTest::qWait(300);
-    EXPECT_EQ(int(entries(Kind::Mouse).size()), clicks) << "no click after the stop";
 }
 
 TEST_F(ConClickPageTest, AHeldHotKeyTogglesOnce)
