@@ -50,6 +50,7 @@ public:
     int scanCode(int vk) override { return m_real.scanCode(vk); }
     void setCursorPos(int x, int y) override { m_real.setCursorPos(x, y); }
     QPoint cursorPos() override { return m_real.cursorPos(); }
+    void sync() override { m_real.sync(); }
 
     std::vector<SteadyClock::time_point> take()
     {

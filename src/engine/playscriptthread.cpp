@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -22,24 +24,28 @@ struct OpenArgs {
     const QString* imageDir;
 };
 
-// os.exit ends the whole program from the runner thread, past every guard
-// that lifts what the scripts hold down, and the X server keeps synthesised
-// keys and buttons down after their client has gone. The replacement lifts
-// them first, then exits as the standard one does.
+// os.exit would end the program with exit() from the runner thread: static
+// destructors would run under the threads still using what they destroy,
+// and nothing would lift what the scripts hold down, which the X server
+// keeps down after its client has gone. The replacement takes the same
+// status argument, lets go of the held input, flushes the output and ends
+// the process at once.
 int exitReleasingInput(lua_State* state)
 {
+    int status = EXIT_SUCCESS;
+    if (lua_isboolean(state, 1))
+        status = lua_toboolean(state, 1) ? EXIT_SUCCESS : EXIT_FAILURE;
+    else
+        status = int(luaL_optinteger(state, 1, EXIT_SUCCESS));
     HeldInput::releaseAllThreads();
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_insert(state, 1);
-    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-    return lua_gettop(state);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void guardExit(lua_State* state)
 {
     lua_getglobal(state, "os");
-    lua_getfield(state, -1, "exit");
-    lua_pushcclosure(state, exitReleasingInput, 1);
+    lua_pushcfunction(state, exitReleasingInput);
     lua_setfield(state, -2, "exit");
     lua_pop(state, 1);
 }

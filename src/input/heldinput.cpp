@@ -128,4 +128,8 @@ void HeldInput::releaseAllThreads()
     for (const auto& entry : r.held)
         release(entry.second);
     r.held.clear();
+    // The callers end the process next, without closing the connection
+    // that carries the releases.
+    if (platform::isInstalled())
+        platform::current().input().sync();
 }

@@ -31,7 +31,8 @@ public:
     // Releases what the calling thread holds, the last pressed first. Workers
     // call this when they end (see HeldInputGuard).
     static void releaseCurrentThread();
-    // Releases what every thread holds; for the end of the program, when
-    // workers still running are not waited for.
+    // Releases what every thread holds and waits until the system has taken
+    // the releases; for the end of the program, when workers still running
+    // are not waited for.
     static void releaseAllThreads();
 };

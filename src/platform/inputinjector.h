@@ -25,6 +25,11 @@ public:
 
     virtual void setCursorPos(int x, int y) = 0;
     virtual QPoint cursorPos() = 0;
+
+    // Returns once the system has taken every event sent before. A process
+    // about to end at once calls it: what is still on its way when the
+    // connection closes may be dropped.
+    virtual void sync() = 0;
 };
 
 } // namespace platform

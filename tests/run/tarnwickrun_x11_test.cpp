@@ -136,13 +136,22 @@ TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
 
 TEST_F(TarnwickRunTest, AScriptEndingTheProgramReleasesWhatItHoldsFirst)
 {
-    start({script("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) os.exit(7)")});
-    ASSERT_TRUE(finish());
-    EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_run.exitCode(), 7);
-    EXPECT_TRUE(probeSees("^keypress Shift_L$"));
-    EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
-    EXPECT_TRUE(probeSees("^release 1 50 50 "));
+    struct Case {
+        const char* call;
+        int status;
+    };
+    for (const Case& c : {Case{"os.exit(7)", 7}, Case{"os.exit(false)", 1}, Case{"os.exit()", 0}}) {
+        SCOPED_TRACE(c.call);
+        start({script(QByteArray("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) print('bye') ")
+                      + c.call)});
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_run.exitCode(), c.status);
+        EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("bye\n")) << "the output is flushed";
+        EXPECT_TRUE(probeSees("^keypress Shift_L$"));
+        EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
+        EXPECT_TRUE(probeSees("^release 1 50 50 "));
+    }
 }
 
 TEST_F(TarnwickRunTest, HelpExplainsTheOptions)

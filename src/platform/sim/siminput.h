@@ -25,6 +25,8 @@ public:
     int scanCode(int vk) override;
     void setCursorPos(int x, int y) override;
     QPoint cursorPos() override;
+    // Every event is logged as it is sent: nothing to wait for.
+    void sync() override {}
 
     bool isKeyDown(int vk) const;
     bool isButtonDown(Button button) const;

@@ -97,6 +97,12 @@ void X11InputInjector::setCursorPos(int x, int y)
     XFlush(display);
 }
 
+void X11InputInjector::sync()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    XSync(m_connection->display(), False);
+}
+
 QPoint X11InputInjector::cursorPos()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -24,6 +24,7 @@ public:
     int scanCode(int vk) override;
     void setCursorPos(int x, int y) override;
     QPoint cursorPos() override;
+    void sync() override;
 
 private:
     unsigned keycodeForVirtualKey(int vk, bool mayBorrow);
