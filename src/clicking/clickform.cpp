@@ -3,6 +3,8 @@
 #include "clickcodes.h"
 #include "clickrate.h"
 
+#include <QKeyEvent>
+
 QString conClickCheckNotice(const ConClickForm& form)
 {
     if (form.intervalIndex == INTERVAL_CUSTOM && form.customIntervalText.isEmpty())
@@ -27,6 +29,12 @@ QString keyClickCheckNotice(int keyCode, int intervalIndex, const QString& custo
     if (intervalIndex == INTERVAL_CUSTOM && customIntervalText.isEmpty())
         return QStringLiteral("时间间隔不能为空！");
     return QString();
+}
+
+bool hotKeyToggles(const QKeyEvent& event, int winKey, int hotKey, bool running, bool dialogOpen)
+{
+    return winKey == hotKey && event.type() == QEvent::KeyPress && !event.isAutoRepeat()
+        && (running || !dialogOpen);
 }
 
 int coordinateFromText(const QString& text)

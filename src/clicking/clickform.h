@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QKeyEvent;
+
 // What the mouse clicker's start checks look at, as the form holds it.
 struct ConClickForm {
     int intervalIndex = 0;
@@ -22,6 +24,12 @@ QString conClickCheckNotice(const ConClickForm& form);
 
 // The same for the key presser: no key chosen, then an empty custom interval.
 QString keyClickCheckNotice(int keyCode, int intervalIndex, const QString& customIntervalText);
+
+// Whether a key the page's hook hands over toggles the run: the first press
+// of the hot-key only (a held key repeats its press, and holding it a moment
+// too long would start and stop again and again), and no start while one of
+// the page's own dialogs or overlays has the keyboard.
+bool hotKeyToggles(const QKeyEvent& event, int winKey, int hotKey, bool running, bool dialogOpen);
 
 // A coordinate edit's value: the trimmed text as a decimal integer, 0 when it
 // is not one, -1 when it is empty.

@@ -278,10 +278,7 @@ void ConClickMainWT::conClick()
 
 void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    // A held hot-key repeats its press; only the first one toggles, or
-    // holding it a moment too long would start and stop again and again.
-    if (winKey == m_hotKey && event->type() == QEvent::KeyPress && !event->isAutoRepeat()
-        && (m_running || !m_interacting))
+    if (hotKeyToggles(*event, winKey, m_hotKey, m_running, m_interacting))
         toggleClicking();
     delete event;
 }

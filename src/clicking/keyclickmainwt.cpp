@@ -182,9 +182,7 @@ void KeyClickMainWT::keyClick()
 
 void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    // Only the first press of a held hot-key toggles.
-    if (winKey == m_hotKey && event->type() == QEvent::KeyPress && !event->isAutoRepeat()
-        && (m_running || !m_interacting))
+    if (hotKeyToggles(*event, winKey, m_hotKey, m_running, m_interacting))
         toggleKeyPressing();
     delete event;
 }
