@@ -16,5 +16,5 @@ rm -f "$package_dir"/tarnwick_*.deb
 deb=$(ls "$package_dir"/tarnwick_*.deb)
 
 # lintian exits non-zero on errors; its warnings are printed for the record.
-lintian --no-tag-display-limit "$deb"
+lintian --tag-display-limit 0 "$deb"
 echo "package.sh: $deb"

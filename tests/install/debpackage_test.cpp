@@ -54,12 +54,14 @@ TEST_F(DebPackageTest, DependsOnTheLinkedLibrariesAndTheFont)
     const auto names = [&](const QString& package) {
         return std::any_of(depends.begin(), depends.end(), [&](const QString& d) { return d.startsWith(package); });
     };
-    for (const char* package : {"fonts-wqy-microhei", "libqt5widgets5", "libqt5gui5", "liblua5.4-0",
-                                "libopencv-imgproc", "libxtst6", "libc6"})
+    // Lua is linked statically, so it is not among them.
+    for (const char* package : {"fonts-wqy-microhei", "libqt5widgets5", "libqt5gui5", "libopencv-imgproc", "libxtst6",
+                                "libc6"})
         EXPECT_TRUE(names(package)) << package << " missing from: " << depends.join(", ").toStdString();
     EXPECT_FALSE(names("libgtest")) << "test libraries are not the program's";
     EXPECT_EQ(field("Package"), "tarnwick");
     EXPECT_EQ(field("Section"), "utils");
+    EXPECT_EQ(field("Version"), QStringLiteral(TARNWICK_VERSION "-1"));
 }
 
 TEST_F(DebPackageTest, HoldsTheInstallationUnderUsrOnly)
@@ -85,7 +87,7 @@ TEST_F(DebPackageTest, HoldsTheInstallationUnderUsrOnly)
 
 TEST_F(DebPackageTest, LintianFindsNoErrors)
 {
-    const testsupport::CommandResult lint = runCommand("lintian", {"--no-tag-display-limit", s_deb}, 600000);
+    const testsupport::CommandResult lint = runCommand("lintian", {"--tag-display-limit", "0", s_deb}, 600000);
     ASSERT_TRUE(lint.finished) << lint.err.toStdString();
     const QString report = lint.out + lint.err;
     EXPECT_FALSE(report.contains(QRegularExpression("^E: ", QRegularExpression::MultilineOption))) << report.toStdString();
