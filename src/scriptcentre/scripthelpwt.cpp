@@ -22,6 +22,7 @@ ScriptHelpWT::ScriptHelpWT(QWidget* parent)
     m_textLabel->setTextFormat(Qt::RichText);
     m_textLabel->setWordWrap(true);
     m_textLabel->setFixedHeight(120);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_textLabel->setStyleSheet("QLabel{color:red;border:none;}");
     m_imageLabel->setAlignment(Qt::AlignCenter);
 
