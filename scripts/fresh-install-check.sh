@@ -45,7 +45,7 @@ in_chroot apt-get install -y -q --no-install-recommends xvfb xauth
 cat > "$chroot_dir/tmp/check.lua" <<'LUA'
 mouseMove(40, 30)
 local x, y = getMousePos()
-print("pointer at " .. x .. "," .. y)
+print(string.format("pointer at %d,%d", x, y))
 LUA
 in_chroot sh -c 'Xvfb :7 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & echo $! > /tmp/xvfb.pid
     for i in $(seq 100); do [ -e /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
