@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/archiveentry.h"
+#include "packages/unziplimits.h"
 #include "packages/packageresult.h"
 #include "packages/scriptscan.h"
 

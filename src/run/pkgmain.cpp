@@ -3,6 +3,7 @@
 
 #include "packages/scriptpackage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -122,12 +123,14 @@ int listCommand(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    // The application sets the locale, so that arguments and file names in
+    // the user's encoding reach the files they name.
+    QCoreApplication app(argc, argv);
     QStringList positional;
     bool yes = false;
     bool help = false;
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+    for (const QString& arg : app.arguments().mid(1)) {
         if (optionsEnded || !arg.startsWith('-') || arg == QLatin1String("-"))
             positional << arg;
         else if (arg == QLatin1String("--"))

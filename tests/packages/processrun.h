@@ -21,6 +21,10 @@ inline ProcessResult runProcess(const QString& program, const QStringList& argum
                                 const QString& workDir = QString(), const QByteArray& input = QByteArray())
 {
     QProcess process;
+    // Names in the tests are UTF-8, whatever the locale the tests run in.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
     process.start(program, arguments);

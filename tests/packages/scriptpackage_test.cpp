@@ -181,20 +181,20 @@ TEST_F(ScriptPackageTest, EntriesThatCouldLeaveTheFolderAreRefused)
     const struct {
         const char* what;
         QVector<RawEntry> entries;
+        const char* detail;
     } cases[] = {
-        {"parent path", {{"default", "x"}, {"../escaped", "x"}}},
-        {"absolute path", {{"default", "x"}, {"/tmp/escaped", "x"}}},
-        {"backslash path", {{"default", "x"}, {"img\\..\\..\\escaped", "x"}}},
-        {"symbolic link", {{"default", "x"}, {"link", "/etc/passwd", S_IFLNK}}},
-        {"link then file through it", {{"img", "/tmp", S_IFLNK}, {"img/escaped", "x"}}},
-        {"device", {{"default", "x"}, {"dev", "", S_IFCHR}}},
+        {"parent path", {{"default", "x"}, {"../escaped", "x"}}, "leaves its folder"},
+        {"absolute path", {{"default", "x"}, {"/tmp/escaped", "x"}}, "absolute path"},
+        {"backslash path", {{"default", "x"}, {"img\\..\\..\\escaped", "x"}}, "backslash"},
+        {"symbolic link", {{"default", "x"}, {"link", "/etc/passwd", S_IFLNK}}, "symbolic link"},
+        {"link then file through it", {{"img", "/tmp", S_IFLNK}, {"img/escaped", "x"}}, "symbolic link"},
+        {"device", {{"default", "x"}, {"dev", "", S_IFCHR}}, "not a plain file"},
     };
     m_baseBefore = snapshot(m_base);
     for (const auto& c : cases) {
         const PackageResult result = importPackage("evil", hostilePackage(c.entries), m_base);
-        EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_TRUE(result.error == PackageError::UnsafeEntry || result.error == PackageError::NotAnArchive)
-            << c.what << ": " << result.message().toStdString();
+        EXPECT_EQ(result.error, PackageError::UnsafeEntry) << c.what << ": " << result.message().toStdString();
+        EXPECT_TRUE(result.detail.contains(c.detail)) << c.what << ": " << result.detail.toStdString();
         expectBaseUntouched(c.what);
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escaped"))) << c.what;
     }

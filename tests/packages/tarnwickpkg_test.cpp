@@ -47,9 +47,10 @@ TEST_F(TarnwickPkgTest, ExportListImport)
     EXPECT_TRUE(imported.out.isEmpty() && imported.err.isEmpty()) << "a plain script imports silently";
     EXPECT_EQ(snapshot(path("base/s")), snapshot(path("hong/s")));
 
-    const ProcessResult named = runPkg({"import", path("out/s.wvh"), path("base"), "other name"});
+    const QString otherName = QString::fromUtf8("脚本-05142307 copy");
+    const ProcessResult named = runPkg({"import", path("out/s.wvh"), path("base"), otherName});
     EXPECT_EQ(named.exitCode, 0) << named.err.constData();
-    EXPECT_EQ(snapshot(path("base/other name")), snapshot(path("hong/s")));
+    EXPECT_EQ(snapshot(path("base/") + otherName), snapshot(path("hong/s")));
 
     const ProcessResult again = runPkg({"import", path("out/s.wvh"), path("base")});
     EXPECT_EQ(again.exitCode, 1);
