@@ -265,6 +265,39 @@ TEST_F(ScriptPackageTest, ArchivesThatExpandTooFarAreRefused)
     EXPECT_LE(QFileInfo(path("lying/img/a")).size(), 1024) << "stops at the stated size";
 }
 
+// Archives damaged at random places (seeded, so every run is the same):
+// whatever the reader makes of them, it writes nothing outside its folder.
+TEST_F(ScriptPackageTest, MutatedArchivesStayInsideTheirFolder)
+{
+    const QByteArray archive = buildArchive(
+        {{"default", "mouseMove(1, 2)\n"}, {"sing.ini", "[General]\n"}, {"img", "", S_IFDIR},
+         {"img/a.png", noise(300, 1)}, {"img/b.png", QByteArray(2000, 'b')}},
+        m_dir.path());
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    UnzipLimits limits;
+    limits.maxBytes = 64 * 1024;
+    for (int round = 0; round < 500; ++round) {
+        QByteArray mutated = archive;
+        // Half of the changes land in the central directory and its end
+        // record, where names, sizes and offsets are.
+        for (quint32 flips = 1 + next(4); flips > 0; --flips) {
+            const int at = next(2) == 0 ? int(next(quint32(mutated.size())))
+                                        : mutated.size() - 1 - int(next(200));
+            mutated[at] = char(next(256));
+        }
+        writeFile(path("mutated.zip"), mutated);
+        const QString out = path("round");
+        unzipPackage(path("mutated.zip"), out + "/target", limits);
+        const QStringList created = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(created.isEmpty() || created == QStringList({"target"})) << round << ": " << created.join(' ').toStdString();
+        ASSERT_TRUE(QDir(out).removeRecursively());
+    }
+}
+
 TEST_F(ScriptPackageTest, ScriptsThatReachBeyondTheApiNeedAReview)
 {
     const QVector<RawEntry> entries = {{"default", "mouseMove(1, 2)\nos.execute('rm -rf ~')\n"}};
