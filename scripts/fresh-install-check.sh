@@ -2,6 +2,7 @@
 # Checks a built package on a fresh Debian 12: a minimal chroot made with
 # debootstrap from Debian's mirror, where the package is installed with
 # apt-get (pulling its dependencies), tarnwick-run runs a script under Xvfb,
+# tarnwick-pkg packs and checks a script folder,
 # and apt-get remove must leave nothing of Tarnwick in the system folders.
 #   scripts/fresh-install-check.sh build-package/tarnwick_*.deb [WORK_DIR]
 # Needs root and debootstrap. WORK_DIR (default /var/tmp/tarnwick-fresh) keeps
@@ -55,6 +56,14 @@ in_chroot sh -c 'Xvfb :7 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & e
     exit $status' || { echo "fresh: tarnwick-run failed:"; cat "$chroot_dir/tmp/run.err"; exit 1; }
 grep -qx "pointer at 40,30" "$chroot_dir/tmp/run.out" || { echo "fresh: unexpected output:"; cat "$chroot_dir/tmp/run.out"; exit 1; }
 in_chroot tarnwick --help > /dev/null
+if in_chroot sh -c 'command -v tarnwick-pkg' > /dev/null; then
+    mkdir -p "$chroot_dir/tmp/demo"
+    cp "$chroot_dir/tmp/check.lua" "$chroot_dir/tmp/demo/default"
+    in_chroot tarnwick-pkg export /tmp/demo /tmp/demo.wvh
+    in_chroot tarnwick-pkg list /tmp/demo.wvh | grep -q "checksum: matches" \
+        || { echo "fresh: tarnwick-pkg made a package it cannot check"; exit 1; }
+    echo "fresh: tarnwick-pkg exported and listed a package"
+fi
 echo "fresh: tarnwick-run moved the pointer on Xvfb: $(cat "$chroot_dir/tmp/run.out")"
 
 in_chroot apt-get remove -y -q tarnwick
