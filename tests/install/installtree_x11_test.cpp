@@ -1,5 +1,6 @@
 #include "installtree.h"
 #include "platform/platform.h"
+#include "scriptcentre/samplescript.h"
 #include "support/ipcleftovers.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
@@ -63,6 +64,25 @@ TEST_F(InstallTreeTest, LaysOutProgramsDesktopEntryIconsAndManualPages)
     }
     for (const QString& file : m_tree.files())
         EXPECT_TRUE(file.startsWith("usr")) << file.toStdString() << " lies outside the prefix";
+}
+
+// A program of the installation finds the sample packages that the script
+// centre offers in share/tarnwick/script, through the same lookup.
+TEST_F(InstallTreeTest, AnInstalledProgramFindsTheSamplesInShare)
+{
+    const QString probe = m_tree.path("bin/resource-probe");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_RESOURCE_PROBE), probe));
+    const testsupport::CommandResult found = runCommand(probe, {});
+    ASSERT_EQ(found.exitCode, 0) << found.err.toStdString();
+    QStringList lines = found.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeFirst(), m_tree.path("share/tarnwick/script"));
+    QStringList offered;
+    for (const SampleScript& sample : sampleScripts())
+        offered << sample.packageFile;
+    offered.sort();
+    EXPECT_EQ(lines, offered);
+    EXPECT_FALSE(QFileInfo::exists(m_tree.path("bin/res"))) << "the installation keeps nothing beside the programs";
 }
 
 TEST_F(InstallTreeTest, TheInstalledRunnerRunsAScriptOnTheDesktop)
