@@ -5,6 +5,7 @@
 #include "commands/hongcodes.h"
 #include "commands/hongobj.h"
 #include "forms/addcommanddialog.h"
+#include "input/keypressdialog.h"
 #include "forms/elsewt.h"
 #include "forms/keyclickwt.h"
 #include "forms/mousepressupwt.h"
@@ -523,6 +524,40 @@ TEST_F(BasicForms, TheTwoSidesOfAModifierExcludeEachOther)
     boxes[3]->click();
     EXPECT_EQ(keys->ctrlKey(), -1);
     EXPECT_EQ(keys->altKey(), 164);
+}
+
+// "选择按键" asks the key capture dialog; only a confirmed key is taken.
+TEST_F(BasicForms, TheChosenKeyIsTakenFromTheKeyDialogWhenConfirmed)
+{
+    auto* keys = show<KeyClickWT>(hong::KeyClick);
+    const struct {
+        int pressed;
+        bool confirm;
+        int key;
+        const char* shown;
+    } cases[] = {{'B', true, 'B', "B"}, {0x70, false, 'B', "B"}, {0x70, true, 0x70, "F1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        bool asked = false;
+        QTimer::singleShot(0, keys, [&] {
+            auto* dialog = qobject_cast<KeyPressDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            asked = dialog->key() == keys->key();
+            testsupport::feedKey(sim(), platform::WM_KEYDOWN, c.pressed);
+            testsupport::feedKey(sim(), platform::WM_KEYUP, c.pressed);
+            testsupport::waitUntil([&] { return dialog->key() == c.pressed; });
+            (c.confirm ? dialog->okButton() : dialog->cancelButton())->click();
+        });
+        QTimer::singleShot(testsupport::kWaitMs, keys, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        keys->chooseKeyBtn()->click();
+        EXPECT_TRUE(asked) << "the dialog starts from the form's key";
+        EXPECT_EQ(keys->key(), c.key);
+        EXPECT_EQ(keys->keyEdit()->text(), c.shown);
+    }
 }
 
 TEST(WaitingSeconds, MillisecondsComeFromTheDecimalText)
