@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 class HongObj;
-class QLabel;
 class QVBoxLayout;
 
 // Base of the command dialog's forms. A form shows the settings of one

@@ -6,7 +6,6 @@
 #include "commands/hongobj.h"
 #include "forms/addcommanddialog.h"
 #include "input/keypressdialog.h"
-#include "forms/elsewt.h"
 #include "forms/keyclickwt.h"
 #include "forms/mousepressupwt.h"
 #include "forms/mousewheelscrollwt.h"
