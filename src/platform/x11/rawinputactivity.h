@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <bitset>
+
+typedef struct _XDisplay Display;
+
+namespace platform::x11 {
+
+class X11Connection;
+
+// Tells when input happens, from XInput2's raw events on a connection that
+// selected them. The server sends raw events as input arrives, which makes
+// them a wake-up call; they say nothing of pointer warps or key auto-repeat,
+// so they are no record of input themselves.
+class RawInputActivity {
+public:
+    // Selects raw key, button and motion events of every device on the root
+    // window. False, with the reason in whyNot, without XInput 2.1 (before it
+    // a grab kept raw events from other clients).
+    bool select(const X11Connection& connection, QString* whyNot);
+    bool isSelected() const { return m_opcode >= 0; }
+
+    // Reads every event that the connection has received; true when one of
+    // them was raw input.
+    bool take(Display* display);
+
+    // A key went down and has not come up: the server may be repeating it.
+    bool keyHeld() const { return m_heldKeys.any(); }
+
+private:
+    int m_opcode = -1;
+    std::bitset<256> m_heldKeys;
+};
+
+} // namespace platform::x11
