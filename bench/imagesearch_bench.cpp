@@ -53,6 +53,8 @@ struct Case {
     QSize screen;
     QSize templ;
     bool withFile = false;
+    // The simulated desktop of this case, installed while it runs.
+    std::unique_ptr<platform::Platform> desktop;
     QString templatePath;
     cv::Mat screenBgr;
     cv::Mat templBgr;
@@ -104,6 +106,9 @@ bool prepare(Case* c, const QTemporaryDir& dir)
 
 void attempt(benchmark::State& state, Case* c)
 {
+    std::unique_ptr<platform::Platform> previous;
+    if (c->desktop)
+        previous = platform::install(std::move(c->desktop));
     cv::Mat scores;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -135,6 +140,8 @@ void attempt(benchmark::State& state, Case* c)
         c->bare.add(msSince(start));
         benchmark::DoNotOptimize(scores.data);
     }
+    if (previous)
+        c->desktop = platform::install(std::move(previous));
     state.counters["fast_ms"] = c->fast.median();
     state.counters["match_ms"] = c->match.median();
     state.counters["bare_ms"] = c->bare.median();
@@ -161,19 +168,28 @@ int main(int argc, char** argv)
         x11 = backend.take();
     }
 
-    std::vector<Case> cases;
-    cases.push_back({"fhd64", {1920, 1080}, {64, 64}, true, {}, {}, {}, {}, {}, {}, {}});
-    cases.push_back({"fhd200x100", {1920, 1080}, {200, 100}, false, {}, {}, {}, {}, {}, {}, {}});
-    cases.push_back({"hd64", {1366, 768}, {64, 64}, false, {}, {}, {}, {}, {}, {}, {}});
-    cases.push_back({"hd200x100", {1366, 768}, {200, 100}, false, {}, {}, {}, {}, {}, {}, {}});
+    std::vector<Case> cases(4);
+    cases[0].name = "fhd64";
+    cases[0].screen = {1920, 1080};
+    cases[0].templ = {64, 64};
+    cases[0].withFile = true;
+    cases[1].name = "fhd200x100";
+    cases[1].screen = {1920, 1080};
+    cases[1].templ = {200, 100};
+    cases[2].name = "hd64";
+    cases[2].screen = {1366, 768};
+    cases[2].templ = {64, 64};
+    cases[3].name = "hd200x100";
+    cases[3].screen = {1366, 768};
+    cases[3].templ = {200, 100};
 
-    std::vector<std::pair<std::string, double>> result = {{"x11", onX11 ? 1.0 : 0.0},
-                                                          {"threads", double(cv::getNumThreads())}};
+    if (onX11)
+        platform::install(std::move(x11));
+    std::vector<Case*> measured;
     for (Case& c : cases) {
         if (onX11) {
-            if (platform::isInstalled() || x11->windows().screenSize() != c.screen)
+            if (platform::current().windows().screenSize() != c.screen)
                 continue;
-            platform::install(std::move(x11));
         } else {
             auto desktop = std::make_unique<platform::SimDesktop>(c.screen);
             desktop->simScreen().setImage(noise(c.screen));
@@ -183,29 +199,35 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench-imagesearch: cannot prepare %s\n", c.name.c_str());
             return 1;
         }
-        benchmark::RegisterBenchmark(("attempt/" + c.name).c_str(), attempt, &c)
-            ->Iterations(30)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::ClearRegisteredBenchmarks();
         if (!onX11)
-            platform::install(nullptr);
-
-        result.push_back({c.name + "_fast_ms", c.fast.median()});
-        result.push_back({c.name + "_match_ms", c.match.median()});
-        result.push_back({c.name + "_bare_ms", c.bare.median()});
-        result.push_back({c.name + "_fast_vs_bare", c.fast.median() / c.bare.median()});
-        result.push_back({c.name + "_match_vs_bare", c.match.median() / c.bare.median()});
-        if (c.withFile) {
-            result.insert(result.begin() + 2, {"file_vs_bare", c.file.median() / c.bare.median()});
-            result.insert(result.begin() + 2, {"fast_vs_bare", c.fast.median() / c.bare.median()});
-        }
+            c.desktop = platform::install(nullptr);
+        benchmark::RegisterBenchmark(("attempt/" + c.name).c_str(), attempt, &c)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+        measured.push_back(&c);
     }
-    if (result.size() == 2) {
+    if (measured.empty()) {
         std::fprintf(stderr, "bench-imagesearch: the screen has none of the measured sizes\n");
         return 1;
     }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    std::vector<std::pair<std::string, double>> result = {{"x11", onX11 ? 1.0 : 0.0},
+                                                          {"threads", double(cv::getNumThreads())}};
+    for (const Case* c : measured) {
+        if (c->withFile) {
+            result.push_back({"fast_vs_bare", c->fast.median() / c->bare.median()});
+            result.push_back({"file_vs_bare", c->file.median() / c->bare.median()});
+        }
+    }
+    for (const Case* c : measured) {
+        result.push_back({c->name + "_fast_ms", c->fast.median()});
+        result.push_back({c->name + "_match_ms", c->match.median()});
+        result.push_back({c->name + "_bare_ms", c->bare.median()});
+        result.push_back({c->name + "_fast_vs_bare", c->fast.median() / c->bare.median()});
+        result.push_back({c->name + "_match_vs_bare", c->match.median() / c->bare.median()});
+    }
     benchsupport::printResult(result);
     return 0;
 }

@@ -8,13 +8,14 @@
 //   image:   tarnwick-run on a script with one image search (the image codecs
 //            are loaded on the first one), shown for what it adds.
 // Each is timed from fork to the end of wait4, whose resource use gives the
-// peak resident memory. TARNWICK_BASELINE_RUN names another tarnwick-run
+// CPU time (user and system) and the peak resident memory; on a busy machine
+// the CPU time is the steadier figure. TARNWICK_BASELINE_RUN names another tarnwick-run
 // binary (for example one built from an older commit) to time beside ours.
 //
 // The last line reads: RESULT run_ms=.. xdotool_ms=.. lua_ms=.. image_ms=..
-// run_vs_xdotool=.. run_vs_lua=.. run_peak_mib=.. xdotool_peak_mib=..
-// lua_peak_mib=.. image_peak_mib=.. [baseline_ms=.. baseline_peak_mib=..
-// run_vs_baseline=..]
+// run_vs_xdotool=.. run_vs_lua=.. run_cpu_ms=.. xdotool_cpu_ms=.. lua_cpu_ms=..
+// run_peak_mib=.. xdotool_peak_mib=.. lua_peak_mib=.. image_peak_mib=..
+// [baseline_ms=.. baseline_cpu_ms=.. baseline_peak_mib=.. run_vs_baseline=..]
 
 #include "benchsupport.h"
 #include "support/xvfbserver.h"
@@ -45,6 +46,7 @@ struct Command {
     std::string name;
     QStringList argv;
     benchsupport::Samples wallMs;
+    benchsupport::Samples cpuMs;
     benchsupport::Samples peakMib;
     int failures = 0;
 };
@@ -82,6 +84,8 @@ bool timeOnce(Command* command, const QByteArray& display)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     command->wallMs.add(ms);
+    const auto toMs = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    command->cpuMs.add(toMs(usage.ru_utime) + toMs(usage.ru_stime));
     command->peakMib.add(double(usage.ru_maxrss) / 1024.0);
     return true;
 }
@@ -119,20 +123,21 @@ int main()
 
     const QString ours = QStringLiteral(TARNWICK_RUN);
     std::vector<Command> commands = {
-        {"run", {ours, empty}, {}, {}, 0},
-        {"xdotool", {"xdotool", "getmouselocation"}, {}, {}, 0},
-        {"lua", {"lua5.4", empty}, {}, {}, 0},
-        {"image", {ours, image}, {}, {}, 0},
+        {"run", {ours, empty}, {}, {}, {}, 0},
+        {"xdotool", {"xdotool", "getmouselocation"}, {}, {}, {}, 0},
+        {"lua", {"lua5.4", empty}, {}, {}, {}, 0},
+        {"image", {ours, image}, {}, {}, {}, 0},
     };
     const QByteArray baseline = qgetenv("TARNWICK_BASELINE_RUN");
     if (!baseline.isEmpty())
-        commands.push_back({"baseline", {QString::fromLocal8Bit(baseline), empty}, {}, {}, 0});
+        commands.push_back({"baseline", {QString::fromLocal8Bit(baseline), empty}, {}, {}, {}, 0});
 
     // One unmeasured round fills the page cache.
     for (Command& c : commands)
         timeOnce(&c, server->display());
     for (Command& c : commands) {
         c.wallMs = {};
+        c.cpuMs = {};
         c.peakMib = {};
     }
     for (int round = 0; round < kRounds; ++round) {
@@ -145,8 +150,9 @@ int main()
 
     std::vector<std::pair<std::string, double>> result;
     for (const Command& c : commands) {
-        std::printf("%-9s median %7.2f ms (best %7.2f), peak %6.1f MiB, %d failed\n", c.name.c_str(),
-                    c.wallMs.median(), c.wallMs.best(), c.peakMib.median(), c.failures);
+        std::printf("%-9s median %7.2f ms (best %7.2f), CPU %7.2f ms, peak %6.1f MiB, %d failed\n",
+                    c.name.c_str(), c.wallMs.median(), c.wallMs.best(), c.cpuMs.median(), c.peakMib.median(),
+                    c.failures);
         if (c.failures > 0) {
             std::fprintf(stderr, "bench-runstart: %s failed %d times\n", c.name.c_str(), c.failures);
             return 1;
@@ -156,6 +162,13 @@ int main()
         for (const Command& c : commands) {
             if (c.name == name)
                 return c.wallMs.median();
+        }
+        return 0.0;
+    };
+    const auto cpu = [&](const char* name) {
+        for (const Command& c : commands) {
+            if (c.name == name)
+                return c.cpuMs.median();
         }
         return 0.0;
     };
@@ -172,12 +185,16 @@ int main()
               {"image_ms", median("image")},
               {"run_vs_xdotool", median("run") / median("xdotool")},
               {"run_vs_lua", median("run") / median("lua")},
+              {"run_cpu_ms", cpu("run")},
+              {"xdotool_cpu_ms", cpu("xdotool")},
+              {"lua_cpu_ms", cpu("lua")},
               {"run_peak_mib", peak("run")},
               {"xdotool_peak_mib", peak("xdotool")},
               {"lua_peak_mib", peak("lua")},
               {"image_peak_mib", peak("image")}};
     if (!baseline.isEmpty()) {
         result.push_back({"baseline_ms", median("baseline")});
+        result.push_back({"baseline_cpu_ms", cpu("baseline")});
         result.push_back({"baseline_peak_mib", peak("baseline")});
         result.push_back({"run_vs_baseline", median("run") / median("baseline")});
     }

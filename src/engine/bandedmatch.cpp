@@ -59,8 +59,16 @@ std::vector<cv::Rect> scoreBands(cv::Size capture, cv::Size templ, int maxBands)
         return {};
     const auto rows = axisBands(map.height, templ.height, false, maxBands);
     const auto columns = axisBands(map.width, templ.width, true, maxBands);
+    // The split whose largest band is smaller finishes first: a short last
+    // tile shares a band with full ones, which leaves bands unequal.
+    const auto largest = [](const std::vector<std::pair<int, int>>& bands) {
+        int most = 0;
+        for (const auto& b : bands)
+            most = std::max(most, b.second);
+        return most;
+    };
     std::vector<cv::Rect> bands;
-    if (columns.size() > rows.size()) {
+    if (double(largest(columns)) / map.width < double(largest(rows)) / map.height) {
         for (const auto& c : columns)
             bands.emplace_back(c.first, 0, c.second, map.height);
     } else {

@@ -15,8 +15,9 @@
 // laid out only where that holds; elsewhere the map stays in one piece.
 
 // Rectangles of the score map (capture size minus template size plus one),
-// in row-major order, that cover it without overlap; at most maxBands of them
-// and never fewer than one. Each band's capture is its rectangle grown by the
+// in row-major order, that cover it without overlap: full-width rows or
+// full-height columns, whichever shares the work more evenly; at most
+// maxBands of them and never fewer than one. Each band's capture is its rectangle grown by the
 // template's size minus one to the right and downwards.
 std::vector<cv::Rect> scoreBands(cv::Size capture, cv::Size templ, int maxBands);
 

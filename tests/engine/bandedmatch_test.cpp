@@ -65,8 +65,9 @@ TEST(ScoreBands, CoverTheMapOnceInRowMajorOrder)
         for (size_t i = 0; i < bands.size(); ++i) {
             ASSERT_EQ(bands[i] & cv::Rect(cv::Point(), map), bands[i]) << name << " band " << i;
             covered(bands[i]) += 1;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(bands[i - 1].y < bands[i].y || bands[i - 1].x < bands[i].x) << name;
+            }
         }
         double least = 0;
         double most = 0;
