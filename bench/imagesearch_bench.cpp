@@ -17,9 +17,9 @@
 // file_vs_bare=.. and per case <case>_fast_ms, <case>_match_ms, <case>_bare_ms,
 // <case>_fast_vs_bare, <case>_match_vs_bare.
 
-#include "app/mycontext.h"
 #include "backendchoice.h"
 #include "benchsupport.h"
+#include "context/mycontext.h"
 #include "engine/capturefile.h"
 #include "engine/imagesearch.h"
 #include "engine/matchtemplatefile.h"

@@ -1,8 +1,8 @@
 #include "engine/playscriptthread.h"
 
+#include "context/scriptpaths.h"
 #include "engine/scriptapi.h"
 #include "input/heldinput.h"
-#include "library/scriptpaths.h"
 #include "platform/platform.h"
 
 #include <lua.hpp>

@@ -1,8 +1,8 @@
 // tarnwick-run: runs a Lua script with the script API from a terminal, the
 // way the program's script runner does.
 
-#include "app/mycontext.h"
 #include "backendchoice.h"
+#include "context/mycontext.h"
 #include "engine/playscriptthread.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
@@ -114,8 +114,6 @@ int main(int argc, char* argv[])
     auto desktop = std::make_unique<ToolkitOnDemand>(backend.take(), [] { tellMainThread(kToolkitWanted); });
     ToolkitOnDemand& toolkit = *desktop;
     platform::install(std::move(desktop));
-    const QSize screen = platform::current().windows().screenSize();
-    MyContext::setScreen(screen.width(), screen.height(), 96.0);
 
     if (options.windowMode) {
         platform::WindowSystem& windows = platform::current().windows();

@@ -3,22 +3,22 @@
 // two screen classes. It drives no assertion; the tests do that.
 
 #include "app/mainwidget.h"
-#include "app/mycontext.h"
-#include "app/mycombobox.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/sizepresets.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "clicking/addareadialog.h"
 #include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/keypressdialog.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 #include "targeting/gethwndwindialog.h"
 #include "targeting/hongdialogtoolbar.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     auto* context = new MyContext;
     context->init();
     const QString out = QDir(argv[1]).absolutePath();
-    const QString screen = QString("%1x%2").arg(MyContext::screenWidth()).arg(MyContext::screenHeight());
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
     QDir().mkpath(out);
 
     QFont font;

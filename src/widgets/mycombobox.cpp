@@ -1,7 +1,7 @@
-#include "app/mycombobox.h"
+#include "widgets/mycombobox.h"
 
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 
 #include <QStyledItemDelegate>
 

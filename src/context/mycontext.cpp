@@ -1,9 +1,9 @@
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 
-#include "app/initthread.h"
+#include "context/initthread.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,15 +17,11 @@ struct Values {
     QString macroFolder;
     QString recorderFolder;
     QString screenshotFolder;
-    int screenWidth = 0;
-    int screenHeight = 0;
     bool smallScreen = true;
     QFont normalFont;
     QFont largeFont;
     QFont smallFont;
     QFont titleFont;
-    QWidget* mainWidget = nullptr;
-    RecordingWT* recordingWidget = nullptr;
 };
 
 Values& values()
@@ -57,7 +53,7 @@ void MyContext::init()
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect();
-    setScreen(geometry.width(), geometry.height(), screen ? screen->logicalDotsPerInch() : 96.0);
+    setScreenClass(geometry.width(), geometry.height(), screen ? screen->logicalDotsPerInch() : 96.0);
 
     QThreadPool::globalInstance()->setMaxThreadCount(10);
 
@@ -89,11 +85,9 @@ bool MyContext::useScriptFolders(const QString& root)
     return QDir(v.macroFolder).exists() && QDir(v.recorderFolder).exists();
 }
 
-void MyContext::setScreen(int width, int height, qreal logicalDpi)
+void MyContext::setScreenClass(int width, int height, qreal logicalDpi)
 {
     Values& v = values();
-    v.screenWidth = width;
-    v.screenHeight = height;
     v.smallScreen = !(width > 1600 && height >= 890);
 
     int normal = 15, large = 16, small = 12, title = 20;
@@ -115,15 +109,23 @@ QString MyContext::dataRoot() { return values().dataRoot; }
 QString MyContext::macroFolder() { return values().macroFolder; }
 QString MyContext::recorderFolder() { return values().recorderFolder; }
 QString MyContext::screenshotFolder() { return values().screenshotFolder; }
-int MyContext::screenWidth() { return values().screenWidth; }
-int MyContext::screenHeight() { return values().screenHeight; }
+QSize MyContext::screenSize()
+{
+    return platform::isInstalled() ? platform::current().windows().screenSize() : QSize();
+}
+
+QPoint MyContext::toLogical(const QPoint& devicePoint)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (ratio <= 0 || qFuzzyCompare(ratio, 1.0))
+        return devicePoint;
+    return QPoint(qRound(devicePoint.x() / ratio), qRound(devicePoint.y() / ratio));
+}
+
 bool MyContext::isSmallScreen() { return values().smallScreen; }
 QFont MyContext::normalFont() { return values().normalFont; }
 QFont MyContext::largeFont() { return values().largeFont; }
 QFont MyContext::smallFont() { return values().smallFont; }
 QFont MyContext::titleFont() { return values().titleFont; }
 QString MyContext::version() { return QStringLiteral("8.0.0.12"); }
-QWidget* MyContext::mainWidget() { return values().mainWidget; }
-void MyContext::setMainWidget(QWidget* widget) { values().mainWidget = widget; }
-RecordingWT* MyContext::recordingWidget() { return values().recordingWidget; }
-void MyContext::setRecordingWidget(RecordingWT* widget) { values().recordingWidget = widget; }

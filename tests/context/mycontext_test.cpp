@@ -1,4 +1,4 @@
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "support/qtprinters.h"
 #include "support/screenguard.h"
 
@@ -32,10 +32,8 @@ TEST(MyContextTest, FontsAreSizedByScreenClassAndDpi)
     };
     testsupport::ScreenGuard guard;
     for (const Case& c : cases) {
-        MyContext::setScreen(c.width, c.height, c.dpi);
+        MyContext::setScreenClass(c.width, c.height, c.dpi);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
-        EXPECT_EQ(MyContext::screenWidth(), c.width);
-        EXPECT_EQ(MyContext::screenHeight(), c.height);
         EXPECT_EQ(MyContext::isSmallScreen(), c.small);
         EXPECT_EQ(MyContext::normalFont().pixelSize(), c.normal);
         EXPECT_EQ(MyContext::largeFont().pixelSize(), c.large);
@@ -47,12 +45,12 @@ TEST(MyContextTest, FontsAreSizedByScreenClassAndDpi)
 
 TEST(MyContextTest, ScreenGuardRestoresTheScreenClass)
 {
-    MyContext::setScreen(1920, 1080, 144.0);
+    MyContext::setScreenClass(1920, 1080, 144.0);
     {
         testsupport::ScreenGuard guard;
-        MyContext::setScreen(1600, 900, 96.0);
+        MyContext::setScreenClass(1600, 900, 96.0);
     }
-    EXPECT_EQ(MyContext::screenWidth(), 1920);
+    EXPECT_FALSE(MyContext::isSmallScreen());
     EXPECT_EQ(MyContext::normalFont().pixelSize(), 18);
     EXPECT_EQ(MyContext::titleFont().pixelSize(), 30);
 }

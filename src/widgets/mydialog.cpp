@@ -1,7 +1,7 @@
-#include "app/mydialog.h"
+#include "widgets/mydialog.h"
 
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

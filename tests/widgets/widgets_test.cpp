@@ -1,15 +1,15 @@
-#include "app/labelbtn.h"
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/mytable.h"
-#include "app/notelabel.h"
-#include "app/operbtn.h"
-#include "app/operbtnbar.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "support/qtprinters.h"
 #include "support/screenguard.h"
+#include "widgets/labelbtn.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
+#include "widgets/mytable.h"
+#include "widgets/notelabel.h"
+#include "widgets/operbtn.h"
+#include "widgets/operbtnbar.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -39,12 +39,12 @@ protected:
 TEST_P(PresetTest, FollowsTheScreenClass)
 {
     const PresetCase& c = GetParam();
-    MyContext::setScreen(1920, 1080, 96.0);
+    MyContext::setScreenClass(1920, 1080, 96.0);
     EXPECT_EQ(c.preset(), c.normal);
-    MyContext::setScreen(1366, 768, 96.0);
+    MyContext::setScreenClass(1366, 768, 96.0);
     EXPECT_EQ(c.preset(), c.small);
     // 1680 x 889 is still a small screen: the height is below 890.
-    MyContext::setScreen(1680, 889, 96.0);
+    MyContext::setScreenClass(1680, 889, 96.0);
     EXPECT_EQ(c.preset(), c.small);
 }
 
@@ -72,9 +72,9 @@ TEST(PresetSizesTest, EveryCompactPresetFitsInsideItsNormalOne)
         &SizePresets::recordDialog, &SizePresets::inputTimeDialog, &SizePresets::imgShowWT,
         &SizePresets::helpWT, &SizePresets::scriptHelpWT};
     for (size_t i = 0; i < presets.size(); ++i) {
-        MyContext::setScreen(1920, 1080, 96.0);
+        MyContext::setScreenClass(1920, 1080, 96.0);
         const QSize normal = presets[i]();
-        MyContext::setScreen(1366, 768, 96.0);
+        MyContext::setScreenClass(1366, 768, 96.0);
         const QSize small = presets[i]();
         EXPECT_LE(small.width(), normal.width()) << "preset " << i;
         EXPECT_LE(small.height(), normal.height()) << "preset " << i;
@@ -89,7 +89,7 @@ TEST(StyledWidgetTest, ControlsTakeTheStandardSizeOfTheScreenClass)
 {
     testsupport::ScreenGuard guard;
     for (const QSize& screen : {QSize(1920, 1080), QSize(1366, 768)}) {
-        MyContext::setScreen(screen.width(), screen.height(), 96.0);
+        MyContext::setScreenClass(screen.width(), screen.height(), 96.0);
         const int height = SizePresets::operBtn().height();
         MyComboBox combo;
         MyLineEdit edit;

@@ -1,4 +1,4 @@
-#include "app/notelabel.h"
+#include "widgets/notelabel.h"
 
 NoteLabel::NoteLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)

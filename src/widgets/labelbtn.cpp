@@ -1,6 +1,6 @@
-#include "app/labelbtn.h"
+#include "widgets/labelbtn.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 
 LabelBtn::LabelBtn(const QString& text, QWidget* parent)
     : QLabel(text, parent)

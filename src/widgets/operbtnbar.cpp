@@ -1,6 +1,6 @@
-#include "app/operbtnbar.h"
+#include "widgets/operbtnbar.h"
 
-#include "app/operbtn.h"
+#include "widgets/operbtn.h"
 
 #include <QHBoxLayout>
 

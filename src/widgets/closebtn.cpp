@@ -1,6 +1,6 @@
-#include "app/closebtn.h"
+#include "widgets/closebtn.h"
 
-#include "app/sizepresets.h"
+#include "context/sizepresets.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
-#include "app/sizepresets.h"
+#include "context/sizepresets.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 
 namespace SizePresets {
 

@@ -1,4 +1,4 @@
-#include "app/initthread.h"
+#include "context/initthread.h"
 #include "support/qtprinters.h"
 #include "support/waits.h"
 

@@ -1,4 +1,4 @@
-#include "app/initthread.h"
+#include "context/initthread.h"
 
 #include <QCoreApplication>
 #include <QDir>

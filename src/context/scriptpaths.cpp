@@ -1,6 +1,6 @@
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 
 #include <QCoreApplication>
 
