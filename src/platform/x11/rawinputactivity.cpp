@@ -27,21 +27,31 @@ bool RawInputActivity::select(const X11Connection& connection, QString* whyNot)
         *whyNot = QStringLiteral("the X server's XInput is older than 2.1");
         return false;
     }
+    X11ErrorTrap trap(connection);
+    m_opcode = opcode;
+    listen(connection, true);
+    if (trap.failed()) {
+        m_opcode = -1;
+        *whyNot = QStringLiteral("the X server refused to send raw input events");
+        return false;
+    }
+    return true;
+}
+
+void RawInputActivity::listen(const X11Connection& connection, bool on)
+{
+    if (!isSelected())
+        return;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    for (int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease, XI_RawMotion})
-        XISetMask(bits, type);
+    if (on) {
+        for (int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease, XI_RawMotion})
+            XISetMask(bits, type);
+    }
     XIEventMask mask;
     mask.deviceid = XIAllDevices;
     mask.mask_len = sizeof bits;
     mask.mask = bits;
-    X11ErrorTrap trap(connection);
-    XISelectEvents(display, connection.root(), &mask, 1);
-    if (trap.failed()) {
-        *whyNot = QStringLiteral("the X server refused to send raw input events");
-        return false;
-    }
-    m_opcode = opcode;
-    return true;
+    XISelectEvents(connection.display(), connection.root(), &mask, 1);
 }
 
 bool RawInputActivity::take(Display* display)
@@ -50,18 +60,8 @@ bool RawInputActivity::take(Display* display)
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != m_opcode)
-            continue;
-        input = true;
-        if (cookie->evtype != XI_RawKeyPress && cookie->evtype != XI_RawKeyRelease)
-            continue;
-        if (!XGetEventData(display, cookie))
-            continue;
-        const int keycode = static_cast<const XIRawEvent*>(cookie->data)->detail;
-        if (keycode >= 0 && keycode < int(m_heldKeys.size()))
-            m_heldKeys.set(size_t(keycode), cookie->evtype == XI_RawKeyPress);
-        XFreeEventData(display, cookie);
+        if (event.xcookie.type == GenericEvent && event.xcookie.extension == m_opcode)
+            input = true;
     }
     return input;
 }

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+#include <bitset>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -30,12 +32,14 @@ class X11KeyboardLayout;
 // non-blocking variant of RECORD drops events under load.)
 //
 // Round trips every few milliseconds would cost the program and the server
-// CPU time for as long as it waits for a hot-key. Instead XInput2's raw events
-// on the control connection wake the flushing thread when input happens; it
-// flushes at once and then every few milliseconds while input continues or a
-// key is held (the server repeats it without raw events). Pointer warps make
-// no raw events either; a slow flush catches them while the desktop is quiet.
-// Without XInput 2.1 the thread flushes every few milliseconds throughout.
+// CPU time for as long as it waits for a hot-key. Instead, while the desktop
+// is quiet, XInput2's raw events on the control connection wake the flushing
+// thread when input happens. It flushes at once, stops listening to raw
+// events (each is work for the server, which a flood of input can ill afford)
+// and flushes every few milliseconds while recorded input continues or a key
+// is held (the server repeats it without raw events). Pointer warps make no
+// raw events; a slow flush catches them while the desktop is quiet. Without
+// XInput 2.1 the thread flushes every few milliseconds throughout.
 class X11InputObserver : public InputObserver {
 public:
     // Create it on the user-interface thread; it connects when first started.
@@ -67,6 +71,11 @@ private:
     // Record thread only, while running.
     RecordConverter m_converter;
     std::shared_ptr<const KeycodeTable> m_keycodes;
+    std::bitset<256> m_downKeys;
+    // Written by the record thread, read by the flush thread: when the last
+    // event was recorded (steady clock), and whether a key is down.
+    std::atomic<qint64> m_lastRecordedNs{0};
+    std::atomic<bool> m_keyDown{false};
 
     std::unique_ptr<X11Connection> m_control;
     std::unique_ptr<X11Connection> m_data;
