@@ -52,7 +52,7 @@ QString PointerTapObj::positionArguments() const
     if (m_clickType == hong::PosFixed)
         return '(' + luaNumber(m_x) + ',' + luaNumber(m_y) + ')';
     if (m_clickType == hong::PosVariables)
-        return '(' + m_varX + ',' + m_varY + ')';
+        return '(' + luaVariable(m_varX) + ',' + luaVariable(m_varY) + ')';
     return QString();
 }
 

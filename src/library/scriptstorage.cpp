@@ -81,13 +81,17 @@ void appendRows(const QJsonArray& elements, QStandardItem* parent, QObject* comm
 
 } // namespace
 
-bool saveTreeFile(const QString& name, const QStandardItemModel& tree, QString* error)
+QByteArray treeFileBytes(const QStandardItemModel& tree)
 {
     QJsonObject root;
     root.insert(QStringLiteral("action"), QStringLiteral("root"));
     root.insert(QStringLiteral("children"), rowsJson(topLevelRows(tree)));
-    return replaceFile(macroTreeFile(name),
-                       QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n', error);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool saveTreeFile(const QString& name, const QStandardItemModel& tree, QString* error)
+{
+    return replaceFile(macroTreeFile(name), treeFileBytes(tree), error);
 }
 
 bool saveScriptFile(const QString& name, const QStringList& lines, QString* error)
@@ -95,7 +99,7 @@ bool saveScriptFile(const QString& name, const QStringList& lines, QString* erro
     return writeScriptText(macroDefaultFile(name), lines, error);
 }
 
-bool writeScriptText(const QString& path, const QStringList& lines, QString* error)
+QByteArray scriptFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -103,7 +107,12 @@ bool writeScriptText(const QString& path, const QStringList& lines, QString* err
         bytes += '\n';
     }
     bytes += '\n';
-    return replaceFile(path, bytes, error);
+    return bytes;
+}
+
+bool writeScriptText(const QString& path, const QStringList& lines, QString* error)
+{
+    return replaceFile(path, scriptFileBytes(lines), error);
 }
 
 bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandParent, QString* error)
@@ -122,7 +131,19 @@ bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandPar
                      + file.errorString() + QStringLiteral("）"));
         return false;
     }
-    QByteArray bytes = file.readAll().trimmed();
+    QString why;
+    if (loadTreeBytes(file.readAll(), tree, commandParent, &why))
+        return true;
+    setError(error, QStringLiteral("脚本文件无效：") + path
+                        + (why.isEmpty() ? QString() : QStringLiteral("（") + why + QStringLiteral("）")));
+    return false;
+}
+
+bool loadTreeBytes(QByteArray bytes, QStandardItemModel& tree, QObject* commandParent, QString* error)
+{
+    tree.removeRows(0, tree.rowCount());
+    tree.setColumnCount(2);
+    bytes = bytes.trimmed();
     // Editors elsewhere may have put a byte-order mark in front.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -130,12 +151,13 @@ bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandPar
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        setError(error, QStringLiteral("脚本文件无效：") + path + QStringLiteral("（")
-                     + parseError.errorString() + QStringLiteral("）"));
+        if (error)
+            *error = parseError.errorString();
         return false;
     }
     if (!document.isObject()) {
-        setError(error, QStringLiteral("脚本文件无效：") + path);
+        if (error)
+            error->clear();
         return false;
     }
     appendRows(document.object().value(QLatin1String("children")).toArray(),

@@ -4,6 +4,7 @@
 #include "app/mycontext.h"
 #include "backendchoice.h"
 #include "engine/playscriptthread.h"
+#include "engine/scriptchunk.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 #include "run/runoptions.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -82,6 +84,14 @@ int main(int argc, char* argv[])
         printError(QStringLiteral("cannot read the script %1").arg(options.scriptPath));
         return kCannotStart;
     }
+    if (!options.allowBinary) {
+        QFile file(options.scriptPath);
+        if (file.open(QIODevice::ReadOnly) && isPrecompiledChunk(file.read(4096))) {
+            printError(binaryChunkRefusal(options.scriptPath)
+                       + QStringLiteral(" (--allow-binary runs precompiled chunks you trust)"));
+            return kCannotStart;
+        }
+    }
 
     // The desktop is checked before the toolkit connects to it, so that a
     // missing X server or extension is reported in words.
@@ -123,6 +133,7 @@ int main(int argc, char* argv[])
     }
 
     PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
+    runner.setAllowBinary(options.allowBinary);
     runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
                                                   : QDir(options.imageDir).absolutePath());
     QObject::connect(&runner, &PlayScriptThread::scriptError, &app, [&](int run, const QString& message) {
