@@ -62,6 +62,24 @@ QJsonArray rowsJson(const QList<const QStandardItem*>& rows)
     return array;
 }
 
+// How deeply loops and conditions may nest in a stored tree. The interpreter
+// refuses to load a script nested much deeper (it stops at about 200 levels
+// of syntax), and no one builds such a tree in the editor.
+constexpr int kMaxTreeDepth = 100;
+
+// Whether no more than depthLeft levels of children lie below elements.
+bool nestsWithin(const QJsonArray& elements, int depthLeft)
+{
+    if (depthLeft < 0)
+        return false;
+    for (const QJsonValue& value : elements) {
+        const QJsonValue children = value.toObject().value(QLatin1String("children"));
+        if (children.isArray() && !nestsWithin(children.toArray(), depthLeft - 1))
+            return false;
+    }
+    return true;
+}
+
 void appendRows(const QJsonArray& elements, QStandardItem* parent, QObject* commandParent)
 {
     for (const QJsonValue& value : elements) {
@@ -160,7 +178,12 @@ bool loadTreeBytes(QByteArray bytes, QStandardItemModel& tree, QObject* commandP
             error->clear();
         return false;
     }
-    appendRows(document.object().value(QLatin1String("children")).toArray(),
-               tree.invisibleRootItem(), commandParent);
+    const QJsonArray rows = document.object().value(QLatin1String("children")).toArray();
+    if (!nestsWithin(rows, kMaxTreeDepth)) {
+        if (error)
+            *error = QStringLiteral("循环和条件嵌套超过 %1 层").arg(kMaxTreeDepth);
+        return false;
+    }
+    appendRows(rows, tree.invisibleRootItem(), commandParent);
     return true;
 }

@@ -29,8 +29,9 @@ QByteArray scriptFileBytes(const QStringList& lines);
 // Replaces the rows of tree with the stored tree of the script: commands are
 // created (with commandParent as their QObject parent), registered in the
 // command map with their variables, and every loop and condition row is
-// followed by its end-marker row. A missing, unreadable or invalid file
-// leaves the tree empty and returns false with the reason.
+// followed by its end-marker row. A missing, unreadable or invalid file, or
+// one whose loops and conditions nest more than 100 levels deep, leaves the
+// tree empty and returns false with the reason.
 bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandParent = nullptr,
               QString* error = nullptr);
 // The same for the bytes of a tree file; error holds the parser's reason, if
