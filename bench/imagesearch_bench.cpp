@@ -9,12 +9,12 @@
 // it is the X server's (captured through MIT-SHM), and the template is cut
 // from what it shows.
 
-#include "app/mycontext.h"
+#include "backendchoice.h"
 #include "benchsupport.h"
+#include "context/mycontext.h"
 #include "engine/capturefile.h"
 #include "engine/imagesearch.h"
 #include "engine/matchtemplatefile.h"
-#include "backendchoice.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 

@@ -4,8 +4,8 @@
 // hits both alike. The ratio compares the best times, which other programs
 // on a shared machine disturb least; median_ratio compares the medians.
 
-#include "app/mycontext.h"
 #include "benchsupport.h"
+#include "context/mycontext.h"
 #include "engine/playscriptthread.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"

@@ -3,8 +3,8 @@
 // inside a coroutine. Each script presses A just before its loop; the stop
 // comes a few milliseconds after that.
 
-#include "app/mycontext.h"
 #include "benchsupport.h"
+#include "context/mycontext.h"
 #include "engine/playscriptthread.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"

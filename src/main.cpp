@@ -1,10 +1,9 @@
 #include "app/mainwidget.h"
-#include "app/mycontext.h"
 #include "app/singleinstance.h"
 #include "backendchoice.h"
+#include "context/mycontext.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
-#include "recorder/recordingwt.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,7 +29,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
-    QApplication::setFont(MyContext::normalFont());
 
     SingleInstance instance;
     if (!instance.acquire()) {
@@ -40,17 +38,16 @@ int main(int argc, char* argv[])
 
     platform::install(backend.take());
 
-    auto* context = new MyContext;
-    context->init();
+    // The context sizes the fonts for the screen; only then is there a font
+    // to give the application.
+    MyContext context;
+    context.init();
+    QApplication::setFont(MyContext::normalFont());
 
     QFont font;
     font.setPointSize(10);
     MainWidget mainWidget;
     mainWidget.setFont(font);
-    MyContext::setMainWidget(&mainWidget);
-
-    RecordingWT recordingWidget;
-    MyContext::setRecordingWidget(&recordingWidget);
 
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
@@ -58,7 +55,6 @@ int main(int argc, char* argv[])
     // buttons they hold are released so that none stays down after the exit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { HeldInput::releaseAllThreads(); });
 
-    recordingWidget.hide();
     mainWidget.show();
     return app.exec();
 }

@@ -1,8 +1,8 @@
 #include "app/bottombar.h"
 
-#include "app/labelbtn.h"
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
+#include "widgets/labelbtn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/helptextdialog.h"
 
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 
 #include <QIcon>
 #include <QTextBrowser>

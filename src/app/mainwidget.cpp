@@ -1,18 +1,20 @@
 #include "app/mainwidget.h"
 
 #include "app/bottombar.h"
-#include "app/labelbtn.h"
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
 #include "app/titlebar.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
+#include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalhooks.h"
 #include "library/mousehongwt.h"
 #include "recorder/recorderwt.h"
 #include "scriptcentre/scriptcenterwt.h"
+#include "widgets/labelbtn.h"
+#include "widgets/mydialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -57,17 +59,25 @@ MainWidget::MainWidget(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
     layout->addWidget(m_toolBar);
-    const QList<QWidget*> pages = {m_conClickWT, m_recorderWT, m_mouseHongWT, m_keyClickMainWT, m_scriptCenterWT};
-    for (QWidget* page : pages) {
-        layout->addWidget(page, 1);
-        page->setVisible(page == m_conClickWT);
+    m_pages = {{m_conClickWT, KeyHook::ConCli},
+               {m_keyClickMainWT, KeyHook::KeyClick},
+               {m_recorderWT, KeyHook::Recorder},
+               {m_mouseHongWT, KeyHook::Hong},
+               {m_scriptCenterWT, std::nullopt}};
+    for (const Page& page : m_pages) {
+        layout->addWidget(page.widget, 1);
+        page.widget->setVisible(page.widget == m_conClickWT);
     }
     layout->addWidget(m_bottomBar);
     m_currentPage = m_conClickWT;
 
     connect(m_toolBar, &ToolBar::siginalParent, this, &MainWidget::switchTab);
     connect(m_bottomBar->link(), &LabelBtn::clicked, this, &MainWidget::onNoteLabelClicked);
-    installKeyHook(KeyHook::ConCli);
+    connect(m_conClickWT->mainWT(), &ConClickMainWT::runStarted, this, &MainWidget::hideToTray);
+    connect(m_conClickWT->mainWT(), &ConClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
+    connect(m_keyClickMainWT, &KeyClickMainWT::runStarted, this, &MainWidget::hideToTray);
+    connect(m_keyClickMainWT, &KeyClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
+    listenForHotKey(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");
     m_trayIcon->setIcon(QIcon(":/icons/icons/application_icon.png"));
@@ -103,37 +113,29 @@ bool MainWidget::isInDragBand(const QPoint& pos) const
     return pos.x() > 0 && pos.x() < width() - kWindowButtonsWidth && pos.y() > 0 && pos.y() < kDragBandHeight;
 }
 
-QWidget* MainWidget::pageOf(ToolBtn* button) const
-{
-    const QList<QWidget*> byButton = {m_conClickWT, m_keyClickMainWT, m_recorderWT, m_mouseHongWT, m_scriptCenterWT};
-    const int index = m_toolBar->buttons().indexOf(button);
-    return index >= 0 ? byButton.at(index) : nullptr;
-}
-
 void MainWidget::switchTab(ToolBtn* button)
 {
-    QWidget* page = pageOf(button);
-    if (!page)
+    const int index = m_toolBar->buttons().indexOf(button);
+    if (index < 0 || index >= m_pages.size())
         return;
-    for (QWidget* each : {static_cast<QWidget*>(m_conClickWT), static_cast<QWidget*>(m_recorderWT),
-                          static_cast<QWidget*>(m_mouseHongWT), static_cast<QWidget*>(m_keyClickMainWT),
-                          static_cast<QWidget*>(m_scriptCenterWT)})
-        each->hide();
-    for (KeyHook hook : {KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::Recorder})
-        removeKeyHook(hook);
-
-    page->show();
-    m_currentPage = page;
+    for (const Page& page : m_pages) {
+        page.widget->hide();
+        if (page.hotKeyHook)
+            removeKeyHook(*page.hotKeyHook);
+    }
+    const Page& chosen = m_pages.at(index);
+    chosen.widget->show();
+    m_currentPage = chosen.widget;
     // Only the shown page listens for its hot-key, so the F8 of the mouse
     // clicker and of the key presser never compete.
-    if (page == m_conClickWT)
-        installKeyHook(KeyHook::ConCli);
-    else if (page == m_keyClickMainWT)
-        installKeyHook(KeyHook::KeyClick);
-    else if (page == m_mouseHongWT)
-        installKeyHook(KeyHook::Hong);
-    else if (page == m_recorderWT)
-        installKeyHook(KeyHook::Recorder);
+    if (chosen.hotKeyHook)
+        listenForHotKey(*chosen.hotKeyHook);
+}
+
+void MainWidget::listenForHotKey(KeyHook hook)
+{
+    if (!installKeyHook(hook))
+        MyDialog::showNotice("无法监听全局按键，热键暂时不可用。请确认桌面支持 XTEST 和 RECORD 扩展。", this);
 }
 
 void MainWidget::onExit()

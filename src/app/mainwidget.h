@@ -1,6 +1,11 @@
 #pragma once
 
+#include "input/globalhooks.h"
+
 #include <QFrame>
+#include <QList>
+
+#include <optional>
 #include <QPoint>
 #include <QSystemTrayIcon>
 
@@ -26,9 +31,8 @@ public:
     // The window leaves the screen while a clicker or script runs. Where the
     // desktop has no tray it is minimised instead: a tray icon nobody can
     // see would leave the user without a way back.
-    // Invokable: the pages below the shell reach them through the context.
-    Q_INVOKABLE void hideToTray();
-    Q_INVOKABLE void restoreFromTray();
+    void hideToTray();
+    void restoreFromTray();
 
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     QMenu* trayMenu() const { return m_trayMenu; }
@@ -59,7 +63,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QWidget* pageOf(ToolBtn* button) const;
+    // A page in the order of its tool button, with the hook instance that
+    // carries its hot-key while it is shown.
+    struct Page {
+        QWidget* widget;
+        std::optional<KeyHook> hotKeyHook;
+    };
+
+    void listenForHotKey(KeyHook hook);
 
     QSystemTrayIcon* m_trayIcon;
     QMenu* m_trayMenu;
@@ -72,6 +83,7 @@ private:
     KeyClickMainWT* m_keyClickMainWT = nullptr;
     ScriptCenterWT* m_scriptCenterWT = nullptr;
     QWidget* m_currentPage = nullptr;
+    QList<Page> m_pages;
 
     bool m_dragging = false;
     QPoint m_pressPos;

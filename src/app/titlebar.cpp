@@ -1,10 +1,10 @@
 #include "app/titlebar.h"
 
-#include "app/closebtn.h"
 #include "app/helptextdialog.h"
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/heldinput.h"
+#include "widgets/closebtn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/toolbtn.h"
 
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 
 ToolBtn::ToolBtn(const QString& text, const QIcon& normalIcon, const QIcon& selectedIcon, QWidget* parent)
     : QToolButton(parent)

@@ -1,23 +1,21 @@
 #include "clicking/addareadialog.h"
 
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/sizepresets.h"
 #include "clicking/clickareas.h"
 #include "clicking/clickcodes.h"
 #include "clicking/formparts.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalhooks.h"
-#include "input/globalmouseevent.h"
 #include "platform/platform.h"
 #include "targeting/commonmouseposwt.h"
-#include "targeting/coordmapping.h"
+#include "targeting/picknotice.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -106,8 +104,6 @@ AddAreaDialog::AddAreaDialog(QWidget* parent)
     layout->addLayout(buttons);
 
     onAddAreaBtn();
-    connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::addAreaMouseEvent, this,
-            &AddAreaDialog::on_mouseEvent, Qt::DirectConnection);
 }
 
 void AddAreaDialog::setWinMode(int winMode)
@@ -226,34 +222,15 @@ void AddAreaDialog::onDelAreaBtn(bool)
     row->deleteLater();
 }
 
-QPoint AddAreaDialog::shownPosition(const QPoint& screenPos) const
-{
-    if (m_winMode == CON_CLICK_MODE_BACKGROUND && m_targetWindow != 0)
-        return mapFromScreen(screenPos.x(), screenPos.y(), m_targetWindow);
-    return screenPos;
-}
-
 void AddAreaDialog::onGetPosBtn(bool)
 {
     auto* button = qobject_cast<QWidget*>(sender());
     QWidget* corner = button ? button->parentWidget() : nullptr;
     if (!corner)
         return;
-    installMouseHook(MouseHook::AddArea);
-    const QPoint pointer = platform::current().input().cursorPos();
-    m_mousePosWT->showPosition(pointer, shownPosition(pointer));
-    m_mousePosWT->setTargets(corner->findChild<QLineEdit*>("xEdit"), corner->findChild<QLineEdit*>("yEdit"));
-    m_mousePosWT->exec();
-    removeMouseHook(MouseHook::AddArea);
-}
-
-void AddAreaDialog::on_mouseEvent(QMouseEvent* event)
-{
-    if (m_mousePosWT->isVisible()) {
-        if (event->type() == QEvent::MouseMove)
-            m_mousePosWT->showPosition(event->globalPos(), shownPosition(event->globalPos()));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_mousePosWT->finish();
-    }
-    delete event;
+    const platform::WindowHandle relativeTo =
+        m_winMode == CON_CLICK_MODE_BACKGROUND ? m_targetWindow : platform::WindowHandle(0);
+    if (!m_mousePosWT->pick(MouseHook::AddArea, relativeTo, corner->findChild<QLineEdit*>("xEdit"),
+                            corner->findChild<QLineEdit*>("yEdit")))
+        noticePickUnavailable(this);
 }

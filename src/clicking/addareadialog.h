@@ -8,7 +8,6 @@
 
 class CommonMousePosWT;
 class MyComboBox;
-class QMouseEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -50,12 +49,9 @@ public slots:
     void onDelAreaBtn(bool checked = false);
     // A corner's "获取鼠标位置": picks that corner with the mouse.
     void onGetPosBtn(bool checked = false);
-    // Drives the position overlay while a corner is picked; it owns the event.
-    void on_mouseEvent(QMouseEvent* event);
 
 private:
     QWidget* newCorner(const QString& objectName, const QString& title, QWidget* row);
-    QPoint shownPosition(const QPoint& screenPos) const;
 
     int m_winMode;
     platform::WindowHandle m_targetWindow = 0;

@@ -1,26 +1,25 @@
 #include "clicking/conclickmainwt.h"
 
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/operbtn.h"
-#include "app/sizepresets.h"
 #include "clicking/addareadialog.h"
 #include "clicking/clickareas.h"
 #include "clicking/clickcodes.h"
+#include "clicking/clickingrun.h"
 #include "clicking/clickrate.h"
 #include "clicking/formparts.h"
-#include "clicking/mainwindowtray.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
-#include "input/globalmouseevent.h"
 #include "input/keyname.h"
 #include "input/keypressdialog.h"
 #include "platform/platform.h"
 #include "targeting/commonmouseposwt.h"
-#include "targeting/coordmapping.h"
 #include "targeting/gethwndwindialog.h"
+#include "targeting/picknotice.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
+#include "widgets/operbtn.h"
 
 #include <QButtonGroup>
 #include <QDoubleValidator>
@@ -29,7 +28,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,7 +35,6 @@
 namespace {
 
 constexpr int kComboWidth = 420;
-constexpr unsigned long kWorkerEndWaitMs = 2000;
 
 const char* const kModeBtnStyle =
     "QPushButton{color:#3C6EFF;background:white;border:1px solid #3C6EFF;padding:0 24px;}"
@@ -51,6 +48,9 @@ ConClickMainWT::ConClickMainWT(QWidget* parent)
 {
     setFont(MyContext::normalFont());
     buildForm();
+    m_run = new ClickingRun(this);
+    connect(m_run, &ClickingRun::started, this, &ConClickMainWT::runStarted);
+    connect(m_run, &ClickingRun::ended, this, &ConClickMainWT::runEnded);
     m_addAreaDialog = new AddAreaDialog(this);
     m_addAreaDialog->hide();
     m_mousePosWT = new CommonMousePosWT(this);
@@ -58,20 +58,6 @@ ConClickMainWT::ConClickMainWT(QWidget* parent)
 
     connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::conCliKeyEvent, this, &ConClickMainWT::on_keyEvent,
             Qt::DirectConnection);
-    connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::conMouseEvent, this, &ConClickMainWT::on_mouseEvent,
-            Qt::DirectConnection);
-}
-
-// A run outliving its page (the program ending while clicking) stops after
-// its current pause instead of clicking on unseen. A short pause is waited
-// out, so that the worker is not still using the desktop while the program
-// takes it down; a long custom one is not allowed to hold up the exit.
-ConClickMainWT::~ConClickMainWT()
-{
-    if (m_thread) {
-        m_thread->setRunning(false);
-        m_thread->wait(kWorkerEndWaitMs);
-    }
 }
 
 void ConClickMainWT::buildForm()
@@ -256,7 +242,17 @@ void ConClickMainWT::onSplitComCurIndexChanged(int index)
     m_secondLabel->setVisible(custom);
 }
 
-void ConClickMainWT::conClick()
+bool ConClickMainWT::isClicking() const
+{
+    return m_run->isRunning();
+}
+
+ConClickThread* ConClickMainWT::thread() const
+{
+    return static_cast<ConClickThread*>(m_run->thread());
+}
+
+ConClickThread* ConClickMainWT::conClick()
 {
     const ClickRate rate = conClickRate(m_splitCom->currentIndex(), m_splitEdit->text());
     const int clickKind = m_clickKindCom->currentIndex() == CLICK_KIND_INDEX_DOUBLE ? CLICK_KIND_DOUBLE
@@ -267,18 +263,14 @@ void ConClickMainWT::conClick()
     else if (m_middleRadio->isChecked())
         button = CLICK_BUTTON_MIDDLE;
 
-    auto* thread = new ConClickThread(rate.clicksPerSecond, rate.intervalMs, button,
-                                      coordinateFromText(m_xEdit->text()), coordinateFromText(m_yEdit->text()),
-                                      clickKind, m_addAreaDialog->clickOrder(), m_areaPoints,
-                                      m_cliPosCom->currentIndex(), m_winMode, m_winInfo.handle());
-    m_thread = thread;
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
+    return new ConClickThread(rate.clicksPerSecond, rate.intervalMs, button, coordinateFromText(m_xEdit->text()),
+                              coordinateFromText(m_yEdit->text()), clickKind, m_addAreaDialog->clickOrder(),
+                              m_areaPoints, m_cliPosCom->currentIndex(), m_winMode, m_winInfo.handle());
 }
 
 void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    if (hotKeyToggles(*event, winKey, m_hotKey, m_running, m_interacting))
+    if (hotKeyToggles(*event, winKey, m_hotKey, isClicking(), m_interacting))
         toggleClicking();
     delete event;
 }
@@ -328,7 +320,7 @@ void ConClickMainWT::onBeginClickBtnCLicked(bool)
 
 void ConClickMainWT::onSuperClickBtnClicked(bool)
 {
-    if (m_running)
+    if (isClicking())
         toggleClicking();
 }
 
@@ -344,48 +336,18 @@ void ConClickMainWT::toggleClicking()
 
 void ConClickMainWT::conClickWrapper()
 {
-    if (!m_running) {
-        hideMainWindowToTray();
-        conClick();
-        m_running = true;
-        return;
-    }
-    if (m_thread) {
-        m_thread->setRunning(false);
-        m_thread->quit();
-    }
-    m_running = false;
-    restoreMainWindowFromTray();
-}
-
-QPoint ConClickMainWT::shownPosition(const QPoint& screenPos) const
-{
-    if (m_winMode == CON_CLICK_MODE_BACKGROUND && m_winInfo.handle() != 0)
-        return mapFromScreen(screenPos.x(), screenPos.y(), m_winInfo.handle());
-    return screenPos;
+    m_run->toggle([this] { return conClick(); });
 }
 
 void ConClickMainWT::onGetPosBtnClicked(bool)
 {
-    installMouseHook(MouseHook::Con);
-    const QPoint pointer = platform::current().input().cursorPos();
-    m_mousePosWT->showPosition(pointer, shownPosition(pointer));
-    m_mousePosWT->setTargets(m_xEdit, m_yEdit);
+    const platform::WindowHandle relativeTo =
+        m_winMode == CON_CLICK_MODE_BACKGROUND ? m_winInfo.handle() : platform::WindowHandle(0);
     m_interacting = true;
-    m_mousePosWT->exec();
+    const bool picked = m_mousePosWT->pick(MouseHook::Con, relativeTo, m_xEdit, m_yEdit);
     m_interacting = false;
-    removeMouseHook(MouseHook::Con);
-}
-
-void ConClickMainWT::on_mouseEvent(QMouseEvent* event)
-{
-    if (m_mousePosWT->isVisible()) {
-        if (event->type() == QEvent::MouseMove)
-            m_mousePosWT->showPosition(event->globalPos(), shownPosition(event->globalPos()));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_mousePosWT->finish();
-    }
-    delete event;
+    if (!picked)
+        noticePickUnavailable(this);
 }
 
 void ConClickMainWT::onAddAreaBtnClicked(bool)

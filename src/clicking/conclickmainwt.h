@@ -4,18 +4,17 @@
 #include "clicking/conclickthread.h"
 #include "targeting/wininfo.h"
 
-#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
 class AddAreaDialog;
+class ClickingRun;
 class CommonMousePosWT;
 class MyComboBox;
 class MyLineEdit;
 class OperBtn;
 class QKeyEvent;
 class QLabel;
-class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -28,7 +27,6 @@ class ConClickMainWT : public QWidget {
     Q_OBJECT
 public:
     explicit ConClickMainWT(QWidget* parent = nullptr);
-    ~ConClickMainWT() override;
 
     // Start when idle, stop when running. The form's checks come first for
     // both: a form changed into one that could not start refuses the stop
@@ -36,8 +34,8 @@ public:
     void toggleClicking();
 
     int hotKey() const { return m_hotKey; }
-    bool isClicking() const { return m_running; }
-    ConClickThread* thread() const { return m_thread; }
+    bool isClicking() const;
+    ConClickThread* thread() const;
     int winMode() const { return m_winMode; }
     const WinInfo& winInfo() const { return m_winInfo; }
     QVector<QPoint> areaPoints() const { return m_areaPoints; }
@@ -68,9 +66,15 @@ public:
     AddAreaDialog* addAreaDialog() const { return m_addAreaDialog; }
     CommonMousePosWT* mousePosWT() const { return m_mousePosWT; }
 
+    // The worker for the form as it stands, not yet started.
+    ConClickThread* conClick();
+
+signals:
+    void runStarted();
+    void runEnded();
+
 public slots:
     void onSplitComCurIndexChanged(int index);
-    void conClick();
     // The hot-key listener; it owns the event.
     void on_keyEvent(QKeyEvent* event, int winKey);
     void onHotKeyChangeBtnClicked(bool checked = false);
@@ -78,9 +82,6 @@ public slots:
     void onBeginClickBtnCLicked(bool checked = false);
     void onSuperClickBtnClicked(bool checked = false);
     void onGetPosBtnClicked(bool checked = false);
-    // Drives the position overlay while the fixed point is picked; it owns
-    // the event.
-    void on_mouseEvent(QMouseEvent* event);
     void onAddAreaBtnClicked(bool checked = false);
     void onCommonBtnClicked(bool checked = false);
     void onSuperBtnClicked(bool checked = false);
@@ -91,17 +92,13 @@ private:
     void showMode(bool background);
     void resetForm();
     void showHotKey();
-    // The position a picker shows for a screen point: relative to the target
-    // window in background mode, the screen point otherwise.
-    QPoint shownPosition(const QPoint& screenPos) const;
     void notice(const QString& text);
 
     int m_hotKey = 119;
-    bool m_running = false;
     // The page's own dialogs and overlays take the keyboard while they are
     // open; its hot-key does not start clicking under them.
     bool m_interacting = false;
-    QPointer<ConClickThread> m_thread;
+    ClickingRun* m_run = nullptr;
     int m_winMode;
     WinInfo m_winInfo;
     QVector<QPoint> m_areaPoints;

@@ -3,7 +3,7 @@
 #include "clickareas.h"
 #include "clickcodes.h"
 #include "clickrate.h"
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "input/absolutecoordinate.h"
 #include "input/heldinput.h"
 #include "input/heldinputguard.h"
@@ -17,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kDoubleClickPauseMs = 80;
 
 // The operations of one button: the flags of its click, and posted to a
 // window as a single or a double click.
@@ -58,7 +56,7 @@ bool isClickKind(int clickKind)
 ConClickThread::ConClickThread(int clicksPerSecond, int interval, int button, int x, int y, int clickKind,
                                int sequential, QVector<QPoint> points, int posMode, int winMode,
                                platform::WindowHandle targetWindow, QObject* parent)
-    : QThread(parent)
+    : ClickingThread(parent)
     , m_clicksPerSecond(clicksPerSecond)
     , m_interval(interval)
     , m_button(button)
@@ -73,22 +71,16 @@ ConClickThread::ConClickThread(int clicksPerSecond, int interval, int button, in
 {
 }
 
-void ConClickThread::setRunning(bool running)
-{
-    m_running.store(running);
-}
-
 void ConClickThread::run()
 {
     HeldInputGuard releaseOnExit;
-    platform::Clock& clock = platform::current().clock();
     const int wait = periodMs(m_clicksPerSecond, m_interval);
     m_counter = 0;
     qDebug().nospace() << "con click start, wait " << wait << " ms, button " << m_button << ", kind " << m_clickKind
                        << ", position mode " << m_posMode << ", window mode " << m_winMode;
-    while (m_running.load()) {
+    while (isRunningFlagSet()) {
         clickStep();
-        clock.sleepMs(wait);
+        pause(wait);
         m_counter = nextClickCounter(m_counter);
     }
     qDebug() << "con click end==========================";
@@ -137,12 +129,13 @@ bool ConClickThread::pointForStep(QPoint* point)
 void ConClickThread::clickAt(const QPoint& point)
 {
     const quint32 flags = actionsOf(m_button)->clickFlags | platform::MOUSEEVENTF_ABSOLUTE;
-    const int x = toAbsoluteCoordinate(point.x(), MyContext::screenWidth());
-    const int y = toAbsoluteCoordinate(point.y(), MyContext::screenHeight());
+    const QSize screen = MyContext::screenSize();
+    const int x = toAbsoluteCoordinate(point.x(), screen.width());
+    const int y = toAbsoluteCoordinate(point.y(), screen.height());
     platform::current().input().setCursorPos(point.x(), point.y());
     HeldInput::mouseEvent(flags, x, y, 0);
     if (m_clickKind == CLICK_KIND_DOUBLE) {
-        mSleep(kDoubleClickPauseMs);
+        pause(kDoubleClickPauseMs);
         HeldInput::mouseEvent(flags, x, y, 0);
     }
 }
@@ -155,7 +148,7 @@ void ConClickThread::clickAtPointer()
     const quint32 flags = actionsOf(m_button)->clickFlags;
     HeldInput::mouseEvent(flags, 0, 0, 0);
     if (m_clickKind == CLICK_KIND_DOUBLE) {
-        mSleep(kDoubleClickPauseMs);
+        pause(kDoubleClickPauseMs);
         HeldInput::mouseEvent(flags, 0, 0, 0);
     }
 }

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "clicking/clickingthread.h"
 #include "platform/wintypes.h"
 
 #include <QPoint>
-#include <QThread>
 #include <QVector>
-
-#include <atomic>
 
 // The worker of the mouse clicker: clicks, waits one period and clicks again
 // until it is stopped. It holds copies of everything it uses; the page only
-// clears its running flag, which the loop reads before every click.
-class ConClickThread : public QThread {
+// gives its stop, which the loop reads before every click.
+class ConClickThread : public ClickingThread {
     Q_OBJECT
 public:
     // clicksPerSecond is 10 or 100, or -1 to wait interval milliseconds
@@ -23,10 +21,6 @@ public:
     ConClickThread(int clicksPerSecond, int interval, int button, int x, int y, int clickKind, int sequential,
                    QVector<QPoint> points, int posMode, int winMode, platform::WindowHandle targetWindow,
                    QObject* parent = nullptr);
-
-    // Safe from any thread. The run starts with the flag set, so a stop
-    // given before the loop begins is kept and the loop clicks nothing.
-    void setRunning(bool running);
 
 protected:
     void run() override;
@@ -51,7 +45,6 @@ private:
     const int m_posMode;
     const int m_winMode;
     const platform::WindowHandle m_targetWindow;
-    std::atomic<bool> m_running{true};
     int m_counter = 0;
     bool m_targetLost = false;
 };

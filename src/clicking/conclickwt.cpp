@@ -1,8 +1,8 @@
 #include "clicking/conclickwt.h"
 
-#include "app/mydialog.h"
-#include "app/notelabel.h"
 #include "clicking/conclickmainwt.h"
+#include "widgets/mydialog.h"
+#include "widgets/notelabel.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "clicking/formparts.h"
 
-#include "app/sizepresets.h"
+#include "context/sizepresets.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,18 +1,18 @@
 #include "clicking/keyclickmainwt.h"
 
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/operbtn.h"
-#include "app/sizepresets.h"
 #include "clicking/clickform.h"
+#include "clicking/clickingrun.h"
 #include "clicking/clickrate.h"
 #include "clicking/formparts.h"
-#include "clicking/mainwindowtray.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalkeyevent.h"
 #include "input/keyname.h"
 #include "input/keypressdialog.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
+#include "widgets/operbtn.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -26,9 +26,6 @@
 
 namespace {
 
-// How long a page going away waits for its worker's cycle to end; a long
-// custom hold does not hold up the program's exit.
-constexpr unsigned long kWorkerEndWaitMs = 2000;
 constexpr int kLeftWin = 91;
 constexpr int kRightWin = 92;
 constexpr int kLeftShift = 160;
@@ -47,17 +44,11 @@ KeyClickMainWT::KeyClickMainWT(QWidget* parent)
 {
     setFont(MyContext::normalFont());
     buildForm();
+    m_run = new ClickingRun(this);
+    connect(m_run, &ClickingRun::started, this, &KeyClickMainWT::runStarted);
+    connect(m_run, &ClickingRun::ended, this, &KeyClickMainWT::runEnded);
     connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyClickHotKeyEvent, this,
             &KeyClickMainWT::on_keyEvent, Qt::DirectConnection);
-}
-
-// A run outliving its page stops after its current cycle, with its keys up.
-KeyClickMainWT::~KeyClickMainWT()
-{
-    if (m_thread) {
-        m_thread->setRunning(false);
-        m_thread->wait(kWorkerEndWaitMs);
-    }
 }
 
 void KeyClickMainWT::buildForm()
@@ -170,19 +161,26 @@ void KeyClickMainWT::onSplitComCurIndexChanged(int index)
         w->setVisible(custom);
 }
 
-void KeyClickMainWT::keyClick()
+bool KeyClickMainWT::isPressing() const
+{
+    return m_run->isRunning();
+}
+
+KeyClickThread* KeyClickMainWT::thread() const
+{
+    return static_cast<KeyClickThread*>(m_run->thread());
+}
+
+KeyClickThread* KeyClickMainWT::keyClick()
 {
     const ClickRate rate = keyClickRate(m_splitCom->currentIndex(), m_splitEdit->text());
-    auto* thread = new KeyClickThread(rate.clicksPerSecond, rate.intervalMs, m_keyCode, m_shiftCode, m_altCode,
-                                      m_ctrlCode, m_winCode);
-    m_thread = thread;
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
+    return new KeyClickThread(rate.clicksPerSecond, rate.intervalMs, m_keyCode, m_shiftCode, m_altCode, m_ctrlCode,
+                              m_winCode);
 }
 
 void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    if (hotKeyToggles(*event, winKey, m_hotKey, m_running, m_interacting))
+    if (hotKeyToggles(*event, winKey, m_hotKey, isPressing(), m_interacting))
         toggleKeyPressing();
     delete event;
 }
@@ -221,7 +219,7 @@ void KeyClickMainWT::onBeginClickBtnCLicked(bool)
 
 void KeyClickMainWT::onCloseClickBtnClicked(bool)
 {
-    if (m_running)
+    if (isPressing())
         toggleKeyPressing();
 }
 
@@ -265,16 +263,5 @@ void KeyClickMainWT::toggleKeyPressing()
         MyDialog::showNotice(refusal, this);
         return;
     }
-    if (!m_running) {
-        hideMainWindowToTray();
-        keyClick();
-        m_running = true;
-        return;
-    }
-    if (m_thread) {
-        m_thread->setRunning(false);
-        m_thread->quit();
-    }
-    m_running = false;
-    restoreMainWindowFromTray();
+    m_run->toggle([this] { return keyClick(); });
 }

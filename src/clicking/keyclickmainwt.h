@@ -2,9 +2,9 @@
 
 #include "clicking/keyclickthread.h"
 
-#include <QPointer>
 #include <QWidget>
 
+class ClickingRun;
 class MyComboBox;
 class MyLineEdit;
 class OperBtn;
@@ -20,7 +20,6 @@ class KeyClickMainWT : public QWidget {
     Q_OBJECT
 public:
     explicit KeyClickMainWT(QWidget* parent = nullptr);
-    ~KeyClickMainWT() override;
 
     // Start when idle, stop when running; the checks come first for both,
     // each failure a notice.
@@ -32,8 +31,8 @@ public:
     int altCode() const { return m_altCode; }
     int ctrlCode() const { return m_ctrlCode; }
     int winCode() const { return m_winCode; }
-    bool isPressing() const { return m_running; }
-    KeyClickThread* thread() const { return m_thread; }
+    bool isPressing() const;
+    KeyClickThread* thread() const;
 
     MyLineEdit* hotKeyEdit() const { return m_hotKeyEdit; }
     QPushButton* hotKeyChangeBtn() const { return m_hotKeyChangeBtn; }
@@ -48,9 +47,15 @@ public:
     OperBtn* beginClickBtn() const { return m_beginClickBtn; }
     OperBtn* closeClickBtn() const { return m_closeClickBtn; }
 
+    // The worker for the form as it stands, not yet started.
+    KeyClickThread* keyClick();
+
+signals:
+    void runStarted();
+    void runEnded();
+
 public slots:
     void onSplitComCurIndexChanged(int index);
-    void keyClick();
     // The hot-key listener; it owns the event.
     void on_keyEvent(QKeyEvent* event, int winKey);
     void onHotKeyChangeBtnClicked(bool checked = false);
@@ -79,11 +84,10 @@ private:
     int m_altCode = -1;
     int m_ctrlCode = -1;
     int m_winCode = -1;
-    bool m_running = false;
     // The key capture dialog takes the keyboard while it is open; the
     // hot-key does not start pressing under it.
     bool m_interacting = false;
-    QPointer<KeyClickThread> m_thread;
+    ClickingRun* m_run = nullptr;
 
     MyLineEdit* m_hotKeyEdit = nullptr;
     QPushButton* m_hotKeyChangeBtn = nullptr;

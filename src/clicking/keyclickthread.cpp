@@ -8,7 +8,7 @@
 
 KeyClickThread::KeyClickThread(int clicksPerSecond, int interval, int keyCode, int shiftCode, int altCode,
                                int ctrlCode, int winCode, QObject* parent)
-    : QThread(parent)
+    : ClickingThread(parent)
     , m_clicksPerSecond(clicksPerSecond)
     , m_interval(interval)
     , m_keyCode(keyCode)
@@ -19,22 +19,17 @@ KeyClickThread::KeyClickThread(int clicksPerSecond, int interval, int keyCode, i
 {
 }
 
-void KeyClickThread::setRunning(bool running)
-{
-    m_running.store(running);
-}
-
 void KeyClickThread::run()
 {
     HeldInputGuard releaseOnExit;
     const int hold = periodMs(m_clicksPerSecond, m_interval);
     const std::array<int, 5> pressOrder{m_shiftCode, m_ctrlCode, m_altCode, m_winCode, m_keyCode};
-    while (m_running.load()) {
+    while (isRunningFlagSet()) {
         for (int code : pressOrder) {
             if (code != -1)
                 keyDown(code);
         }
-        mSleep(hold);
+        pause(hold);
         for (auto it = pressOrder.rbegin(); it != pressOrder.rend(); ++it) {
             if (*it != -1)
                 keyUp(*it);

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QThread>
-
-#include <atomic>
+#include "clicking/clickingthread.h"
 
 // The worker of the key presser: presses the modifiers and the key, holds
 // them for one period, releases them in the opposite order and starts again
 // at once, until it is stopped. A code of -1 leaves that key out.
-class KeyClickThread : public QThread {
+class KeyClickThread : public ClickingThread {
     Q_OBJECT
 public:
     // clicksPerSecond is 10 or 100, or -1 to hold interval milliseconds
     // instead; the modifier codes are left or right virtual keys.
     KeyClickThread(int clicksPerSecond, int interval, int keyCode, int shiftCode, int altCode, int ctrlCode,
                    int winCode, QObject* parent = nullptr);
-
-    // Safe from any thread; read once per cycle, after the releases. The run
-    // starts with the flag set, so a stop given before the loop begins is
-    // kept and nothing is pressed.
-    void setRunning(bool running);
 
 protected:
     void run() override;
@@ -31,5 +24,4 @@ private:
     const int m_altCode;
     const int m_ctrlCode;
     const int m_winCode;
-    std::atomic<bool> m_running{true};
 };

@@ -1,6 +1,6 @@
 #include "engine/capturefile.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "engine/bmpfile.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,6 @@
 #include "engine/matchtemplatefile.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "engine/templatematch.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "engine/playscriptthread.h"
 
+#include "context/scriptpaths.h"
 #include "engine/scriptapi.h"
 #include "engine/scriptchunk.h"
 #include "input/heldinput.h"
-#include "library/scriptpaths.h"
 #include "platform/platform.h"
 
 #include <lua.hpp>

@@ -15,6 +15,10 @@
 // Keys and buttons pressed here are remembered per thread until released;
 // see HeldInput.
 
+// The pause between the two clicks of a double click, here and in the
+// clicker.
+constexpr int kDoubleClickPauseMs = 80;
+
 void mouseMove(int x, int y);
 // Moves to (x - a, y - b) with a in 0..|rangeX| and b in 0..|rangeY|, drawn
 // from the thread's PseudoRandom after reseeding it with the calendar second

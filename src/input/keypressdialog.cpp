@@ -1,7 +1,7 @@
 #include "input/keypressdialog.h"
 
-#include "app/mycontext.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
 #include "input/keyname.h"
@@ -57,7 +57,13 @@ KeyPressDialog::KeyPressDialog(int initialKey, QWidget* parent)
     layout->addWidget(m_keyLabel, 1);
     layout->addLayout(buttons);
 
-    installKeyHook(KeyHook::ChoK);
+    // The key is taken from the global hook, so that keys the desktop keeps
+    // for itself can be chosen too; without the hook nothing can be.
+    if (!installKeyHook(KeyHook::ChoK)) {
+        hint->setText("无法监听键盘，不能选择按键");
+        hint->setStyleSheet("QLabel{color:#E04040;}");
+        m_okButton->setEnabled(false);
+    }
     connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::choKKeyEvent, this, &KeyPressDialog::onKeyEvent,
             Qt::DirectConnection);
 }

@@ -1,6 +1,6 @@
 #include "input/inputactions.h"
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "input/absolutecoordinate.h"
 #include "input/heldinput.h"
 #include "input/pseudorandom.h"
@@ -21,12 +21,12 @@ constexpr quint32 kLeftClick = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP | MOUSE
 constexpr quint32 kRightClick = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
 constexpr quint32 kMiddleClick = MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP | MOUSEEVENTF_ABSOLUTE;
 constexpr quint32 kExtendedClick = MOUSEEVENTF_XDOWN | MOUSEEVENTF_XUP | MOUSEEVENTF_ABSOLUTE;
-constexpr qint64 kDoubleClickPauseMs = 80;
 
 void sendAt(quint32 flags, const QPoint& screen)
 {
-    HeldInput::mouseEvent(flags, toAbsoluteCoordinate(screen.x(), MyContext::screenWidth()),
-                          toAbsoluteCoordinate(screen.y(), MyContext::screenHeight()), 0);
+    const QSize size = MyContext::screenSize();
+    HeldInput::mouseEvent(flags, toAbsoluteCoordinate(screen.x(), size.width()),
+                          toAbsoluteCoordinate(screen.y(), size.height()), 0);
 }
 
 void sendTwiceAt(quint32 flags, const QPoint& screen)
@@ -38,9 +38,9 @@ void sendTwiceAt(quint32 flags, const QPoint& screen)
 
 void logLeftClick(const QPoint& screen)
 {
+    const QSize size = MyContext::screenSize();
     qDebug().nospace() << "mouse left click,x:" << screen.x() << ",y:" << screen.y()
-                       << ",screen width:" << MyContext::screenWidth()
-                       << ",screen height:" << MyContext::screenHeight();
+                       << ",screen width:" << size.width() << ",screen height:" << size.height();
 }
 
 // The operations on screen points, shared by the positioned operations and

@@ -1,6 +1,6 @@
 #include "library/scriptnames.h"
 
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

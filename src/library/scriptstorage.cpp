@@ -4,7 +4,7 @@
 #include "commands/commandrow.h"
 #include "commands/commandstate.h"
 #include "commands/hongobj.h"
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,8 +1,8 @@
 // tarnwick-run: runs a Lua script with the script API from a terminal, the
 // way the program's script runner does.
 
-#include "app/mycontext.h"
 #include "backendchoice.h"
+#include "context/mycontext.h"
 #include "engine/playscriptthread.h"
 #include "engine/scriptchunk.h"
 #include "input/heldinput.h"
@@ -115,8 +115,6 @@ int main(int argc, char* argv[])
     }
 
     platform::install(backend.take());
-    const QSize screen = platform::current().windows().screenSize();
-    MyContext::setScreen(screen.width(), screen.height(), 96.0);
 
     if (options.windowMode) {
         platform::WindowSystem& windows = platform::current().windows();

@@ -1,10 +1,11 @@
 #include "targeting/commonmouseposwt.h"
 
+#include "context/mycontext.h"
 #include "input/globalmouseevent.h"
-#include "targeting/coordmapping.h"
 #include "input/hooksignals.h"
+#include "platform/platform.h"
+#include "targeting/coordmapping.h"
 
-#include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,7 +41,7 @@ void CommonMousePosWT::showPosition(const QPoint& screenPos, const QPoint& value
     m_value = value;
     m_label->setText(QString("( %1 , %2 )").arg(value.x()).arg(value.y()));
     m_label->adjustSize();
-    m_label->move(screenPos + QPoint(5, 5));
+    m_label->move(MyContext::toLogical(screenPos) + QPoint(5, 5));
     // Before the veil is up the label waits, so that it stays out of the
     // still of the screen.
     if (isVisible()) {
@@ -83,7 +84,7 @@ bool CommonMousePosWT::pick(MouseHook hook, platform::WindowHandle relativeTo, Q
     setTargets(xEdit, yEdit);
     const QMetaObject::Connection connection = connect(GlobalMouseEvent::instance(), mouseSignalOf(hook), this,
                                                        &CommonMousePosWT::onMouseEvent, Qt::DirectConnection);
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = platform::current().input().cursorPos();
     showPosition(pointer, toValue(pointer));
     exec();
     disconnect(connection);

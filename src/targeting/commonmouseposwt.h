@@ -19,17 +19,18 @@ class CommonMousePosWT : public QDialog {
 public:
     explicit CommonMousePosWT(QWidget* parent = nullptr);
 
-    // The pieces a picker drives itself: the fields that receive the result,
-    // the position to show beside a screen point (and to remember), and the
-    // end, which writes the remembered position and closes the overlay.
+    // The steps of a pick: the fields that receive the result, the position
+    // to show beside a screen point in device pixels (and to remember), and
+    // the end, which writes the remembered position and closes the overlay.
     void setTargets(QLineEdit* xEdit, QLineEdit* yEdit);
     void showPosition(const QPoint& screenPos, const QPoint& value);
     void finish();
 
-    // A whole pick: listens through the given mouse hook instance, shows
-    // each pointer position (relative to the window when one is given,
-    // clamped to it) and writes the position of the release. Returns false
-    // without waiting when the hook cannot be installed.
+    // A whole pick, the one way every form picks a position: listens through
+    // the given mouse hook instance, shows each pointer position (relative
+    // to the window when one is given) and writes the position of the
+    // release. Returns false without waiting when the hook cannot be
+    // installed; the caller tells the user (noticePickUnavailable).
     bool pick(MouseHook hook, platform::WindowHandle relativeTo, QLineEdit* xEdit, QLineEdit* yEdit);
 
     QPoint value() const { return m_value; }

@@ -1,10 +1,11 @@
 #include "targeting/gethwndwindialog.h"
 
-#include "app/mycontext.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "targeting/getwininfowt.h"
+#include "targeting/picknotice.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -62,7 +63,8 @@ GetHWNDWinDialog::GetHWNDWinDialog(QWidget* parent)
 void GetHWNDWinDialog::onGetWinBtnPressed()
 {
     GetWinInfoWT overlay(this);
-    overlay.pick(MouseHook::GetHWNDWin, &m_winInfo, m_winTitleEdit);
+    if (!overlay.pick(MouseHook::GetHWNDWin, &m_winInfo, m_winTitleEdit))
+        noticePickUnavailable(this);
     m_getWinBtn->setDown(false);
 }
 

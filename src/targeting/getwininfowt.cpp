@@ -1,13 +1,13 @@
 #include "targeting/getwininfowt.h"
 
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/globalmouseevent.h"
-#include "platform/platform.h"
 #include "input/hooksignals.h"
+#include "platform/platform.h"
 #include "targeting/wininfo.h"
 
 #include <QBitmap>
-#include <QCursor>
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
@@ -52,7 +52,7 @@ bool GetWinInfoWT::pick(MouseHook hook, WinInfo* record, QLineEdit* titleField)
     m_titleField = titleField;
     const QMetaObject::Connection connection = connect(GlobalMouseEvent::instance(), mouseSignalOf(hook), this,
                                                        &GetWinInfoWT::onMouseEvent, Qt::DirectConnection);
-    placeCrosshair(QCursor::pos());
+    placeCrosshair(platform::current().input().cursorPos());
     m_crosshair->show();
     exec();
     disconnect(connection);
@@ -76,7 +76,7 @@ void GetWinInfoWT::onMouseEvent(QMouseEvent* event)
 
 void GetWinInfoWT::placeCrosshair(const QPoint& pos)
 {
-    m_crosshair->move(pos - QPoint(m_crosshair->width() / 2, m_crosshair->height() / 2));
+    m_crosshair->move(MyContext::toLogical(pos) - QPoint(m_crosshair->width() / 2, m_crosshair->height() / 2));
 }
 
 void GetWinInfoWT::takeWindowAt(const QPoint& pos)

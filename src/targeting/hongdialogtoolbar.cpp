@@ -1,13 +1,14 @@
 #include "targeting/hongdialogtoolbar.h"
 
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mylineedit.h"
-#include "app/operbtn.h"
-#include "app/sizepresets.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "targeting/getwininfowt.h"
+#include "targeting/picknotice.h"
 #include "targeting/scriptnamevalidator.h"
 #include "targeting/winmode.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mylineedit.h"
+#include "widgets/operbtn.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -106,7 +107,8 @@ void HongDialogToolbar::onWinModeCurrentIndexChanged(int index)
 void HongDialogToolbar::onGetWinBtnPressed()
 {
     GetWinInfoWT overlay(this);
-    overlay.pick(MouseHook::GetWin, &editorWinInfo(), m_winTitleEdit);
+    if (!overlay.pick(MouseHook::GetWin, &editorWinInfo(), m_winTitleEdit))
+        noticePickUnavailable(this);
     // The release that ended the drag went to the overlay's modal loop, not
     // to the button.
     m_getWinBtn->setDown(false);

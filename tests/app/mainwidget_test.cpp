@@ -1,14 +1,12 @@
 #include "app/bottombar.h"
-#include "app/closebtn.h"
 #include "app/helptextdialog.h"
-#include "app/labelbtn.h"
 #include "app/mainwidget.h"
-#include "app/mycontext.h"
 #include "app/titlebar.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
+#include "context/mycontext.h"
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
 #include "library/mousehongwt.h"
@@ -18,6 +16,8 @@
 #include "support/hookfeed.h"
 #include "support/qtprinters.h"
 #include "support/simfixture.h"
+#include "widgets/closebtn.h"
+#include "widgets/labelbtn.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,11 +143,11 @@ TEST_F(MainWidgetTest, StartsOnTheMouseClickerWithOnlyItsHotKeyLive)
 
 TEST_F(MainWidgetTest, WindowSizeFollowsTheScreenClass)
 {
-    MyContext::setScreen(1366, 768, 96.0);
+    MyContext::setScreenClass(1366, 768, 96.0);
     MainWidget small;
     EXPECT_EQ(small.size(), QSize(950, 680));
     EXPECT_EQ(small.minimumSize(), small.maximumSize()) << "fixed size";
-    MyContext::setScreen(1920, 1080, 96.0);
+    MyContext::setScreenClass(1920, 1080, 96.0);
     MainWidget normal;
     EXPECT_EQ(normal.size(), QSize(1100, 800));
 }

@@ -3,22 +3,23 @@
 // two screen classes. It drives no assertion; the tests do that.
 
 #include "app/mainwidget.h"
-#include "app/mycontext.h"
-#include "app/mycombobox.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
-#include "app/sizepresets.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "clicking/addareadialog.h"
 #include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
+#include "context/mycontext.h"
+#include "context/sizepresets.h"
 #include "input/keypressdialog.h"
+#include "scriptcentre/scripthelpwt.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 #include "targeting/gethwndwindialog.h"
 #include "targeting/hongdialogtoolbar.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,10 +58,11 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(tarnwick);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
     platform::install(std::make_unique<platform::SimDesktop>());
-    auto* context = new MyContext;
-    context->init();
+    MyContext context;
+    context.init();
     const QString out = QDir(argv[1]).absolutePath();
-    const QString screen = QString("%1x%2").arg(MyContext::screenWidth()).arg(MyContext::screenHeight());
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
     QDir().mkpath(out);
 
     QFont font;
@@ -94,6 +96,16 @@ int main(int argc, char** argv)
 
     mainWidget.toolBar()->buttons().at(3)->slot_pressed();
     ok = save(&mainWidget, out + "/main-hong-" + screen + ".png") && ok;
+
+    mainWidget.toolBar()->buttons().at(4)->slot_pressed();
+    ok = save(&mainWidget, out + "/script-centre-" + screen + ".png") && ok;
+    for (int row = 0; row < 5; ++row) {
+        auto* help = new ScriptHelpWT(&mainWidget);
+        help->show();
+        help->setContent(row);
+        ok = save(help, out + QString("/script-help-%1-").arg(row) + screen + ".png") && ok;
+        help->close();
+    }
 
     auto* notice = new MyDialog("请先拖拉准星获取窗口！", &mainWidget);
     ok = save(notice, out + "/notice-" + screen + ".png") && ok;

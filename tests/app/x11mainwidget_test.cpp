@@ -1,10 +1,12 @@
 #include "app/mainwidget.h"
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "support/openboxguard.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
 #include "support/waits.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -32,6 +34,27 @@ QPoint reportedPosition(WId window)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(r.out);
     return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-100000, -100000);
 }
+
+// Notes the global position of every pointer move that the program's
+// windows receive, so that a test can tell when the program has handled
+// everything the user did up to a marker move.
+class MoveWatcher : public QObject {
+public:
+    MoveWatcher() { qApp->installEventFilter(this); }
+    ~MoveWatcher() override { qApp->removeEventFilter(this); }
+    QPoint last() const { return m_last; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+            m_last = static_cast<QMouseEvent*>(event)->globalPos();
+        return false;
+    }
+
+private:
+    QPoint m_last;
+};
 
 struct DragCase {
     const char* name;
@@ -73,8 +96,15 @@ TEST_P(X11MainWidgetDrag, FollowsThePointerOnlyFromTheTitleBand)
     EXPECT_TRUE(testsupport::waitUntil([&] { return reportedPosition(w.winId()) == expected; }))
         << "at " << reportedPosition(w.winId()).x() << "," << reportedPosition(w.winId()).y();
     if (!c.drags) {
-        // Give a wrong move every chance to show before calling it absent.
-        QTest::qWait(300);
+        // A marker move back over the window: once the window has it, it has
+        // handled the whole drag, and a wrong move would have been made.
+        MoveWatcher watcher;
+        const QPoint marker = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));
+        ASSERT_TRUE(testsupport::runCommand(QStringLiteral("xdotool"),
+                                            {"mousemove", "--sync", num(marker.x()), num(marker.y())})
+                        .finished);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return watcher.last() == marker; }));
+        EXPECT_EQ(w.pos(), start);
         EXPECT_EQ(reportedPosition(w.winId()), start);
     }
 }

@@ -4,14 +4,12 @@
 // other processes.
 
 #include "app/mainwidget.h"
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mylineedit.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
+#include "context/mycontext.h"
 #include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "platform/platform.h"
@@ -19,8 +17,11 @@
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
+#include "support/userdriver.h"
 #include "support/waits.h"
 #include "targeting/gethwndwindialog.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mylineedit.h"
 #include "xtools.h"
 
 #include <QAbstractItemView>
@@ -34,9 +35,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <type_traits>
 
 static void initIcons()
 {
@@ -45,52 +44,7 @@ static void initIcons()
 
 namespace {
 
-using testsupport::waitUntil;
-
-// The user's whole part of a test may take a while on a busy machine; each
-// of its waits has the usual limit of its own.
-constexpr int kUserPartMs = 5 * 60 * 1000;
-
-// What the user's thread asks the program: run on the user-interface thread,
-// which answers from its event loop or from the modal loop of a dialog.
-template <class F>
-auto onUi(F f) -> decltype(f())
-{
-    using Result = decltype(f());
-    if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
-    } else {
-        Result result{};
-        QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-        return result;
-    }
-}
-
-bool uiHolds(const std::function<bool()>& condition)
-{
-    return waitUntil([&] { return onUi(condition); });
-}
-
-bool xdotool(const QStringList& arguments)
-{
-    const testsupport::CommandResult result = testsupport::runCommand(QStringLiteral("xdotool"), arguments);
-    EXPECT_TRUE(result.finished && result.exitCode == 0)
-        << "xdotool " << arguments.join(' ').toStdString() << ": " << result.err.toStdString();
-    return result.finished && result.exitCode == 0;
-}
-
-// Whether the X server shows the window, as xwininfo reports it.
-bool isViewable(quint64 window)
-{
-    const testsupport::CommandResult result =
-        testsupport::runCommand(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    return result.out.contains(QStringLiteral("Map State: IsViewable"));
-}
-
-void moveTo(const QPoint& p)
-{
-    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
-}
+using namespace userdriver;
 
 QPoint centreOf(const QWidget* widget)
 {
@@ -101,11 +55,6 @@ void clickWidget(const QWidget* widget)
 {
     moveTo(centreOf(widget));
     xdotool({"click", "1"});
-}
-
-void pressKey(const QString& name)
-{
-    xdotool({"key", name});
 }
 
 void typeInto(MyLineEdit* edit, const QString& text)
@@ -128,41 +77,14 @@ void chooseNextItem(MyComboBox* combo)
     ASSERT_TRUE(uiHolds([combo, wanted] { return combo->currentIndex() == wanted; }));
 }
 
-template <class Dialog>
-Dialog* modalDialog()
-{
-    Dialog* found = nullptr;
-    waitUntil([&found] {
-        found = onUi([] { return qobject_cast<Dialog*>(QApplication::activeModalWidget()); });
-        return found != nullptr;
-    });
-    return found;
-}
-
-// Every line of the client until one matches, that one included.
-QStringList linesUntil(testsupport::ProbeProcess& probe, const QRegularExpression& last)
-{
-    QStringList lines;
-    waitUntil([&] {
-        lines += probe.takeAll();
-        for (const QString& line : lines) {
-            if (last.match(line).hasMatch())
-                return true;
-        }
-        return false;
-    });
-    return lines;
-}
-
 class ClickingE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         initIcons();
         ASSERT_TRUE(m_openbox.running()) << m_openbox.error().toStdString();
-        MyContext::setScreen(1920, 1080, 96.0);
+        MyContext::setScreenClass(1920, 1080, 96.0);
         m_window = std::make_unique<MainWidget>();
-        MyContext::setMainWidget(m_window.get());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         m_windowId = m_window->winId();
@@ -175,27 +97,9 @@ protected:
             if (thread)
                 thread->wait();
         }
-        MyContext::setMainWidget(nullptr);
         m_window.reset();
         for (KeyHook hook : {KeyHook::Recorder, KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::ChoK})
             removeKeyHook(hook);
-    }
-
-    // Runs the user's part on a thread of its own while this thread runs the
-    // program's event loop, so that the program's modal dialogs and the
-    // user's waits never block each other.
-    void playUser(const std::function<void()>& part)
-    {
-        std::unique_ptr<QThread> user(QThread::create(part));
-        user->start();
-        const bool ended = waitUntil([&user] { return user->isFinished(); }, kUserPartMs);
-        EXPECT_TRUE(ended) << "the user's part did not end";
-        while (!user->isFinished()) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        user->wait();
     }
 
     ConClickMainWT* clicker() { return m_window->conClickWT()->mainWT(); }

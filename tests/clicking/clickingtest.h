@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "platform/platform.h"
 #include "platform/sim/simevent.h"
 #include "support/logcapture.h"
@@ -32,7 +32,7 @@ protected:
         auto desktop = std::make_unique<WorkerDesktop>();
         m_desktop = desktop.get();
         m_previous = platform::install(std::move(desktop));
-        MyContext::setScreen(1920, 1080, 96.0);
+        MyContext::setScreenClass(1920, 1080, 96.0);
     }
     ~ClickingTest() override { platform::install(std::move(m_previous)); }
 

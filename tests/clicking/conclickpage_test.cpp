@@ -1,17 +1,17 @@
 #include "app/mainwidget.h"
-#include "app/mycombobox.h"
-#include "app/mycontext.h"
-#include "app/mylineedit.h"
-#include "app/notelabel.h"
-#include "app/operbtn.h"
 #include "clicking/addareadialog.h"
 #include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
+#include "context/mycontext.h"
 #include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "pagetest.h"
 #include "targeting/commonmouseposwt.h"
 #include "targeting/gethwndwindialog.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mylineedit.h"
+#include "widgets/notelabel.h"
+#include "widgets/operbtn.h"
 
 #include <QDoubleValidator>
 #include <QIntValidator>
@@ -112,48 +112,54 @@ protected:
 TEST_F(ConClickPageTest, StartsWithTheDefaults)
 {
     ConClickMainWT& p = page();
+    const struct {
+        const char* what;
+        QString shown;
+        QString expected;
+    } texts[] = {
+        {"hot-key", p.hotKeyLabel()->text(), "F8"},
+        {"hot-key button", p.hotKeyChangeBtn()->text(), "切换热键"},
+        {"start", p.beginClickBtn()->text(), "开始连点(F8)"},
+        {"stop", p.superClickBtn()->text(), "关闭连点(F8)"},
+        {"common mode", p.commonBtn()->text(), "普通连点"},
+        {"background mode", p.superBtn()->text(), "超级后台连点"},
+        {"left", p.leftRadio()->text(), "鼠标左键"},
+        {"middle", p.middleRadio()->text(), "鼠标中键"},
+        {"right", p.rightRadio()->text(), "鼠标右键"},
+        {"click kinds", items(p.clickKindCom()).join('|'), "单击|双击"},
+        {"intervals", items(p.splitCom()).join('|'),
+         "高效模式 - 每秒10次|极速模式 - 每秒100次|自定义时间间隔|闪电模式 - 无时间间隔"},
+        {"positions", items(p.cliPosCom()).join('|'), "鼠标当前位置(随鼠标移动)|固定坐标|区域连点"},
+        {"interval", p.splitEdit()->text(), "0.01"},
+        {"seconds", p.secondLabel()->text(), "秒"},
+        {"x", p.xEdit()->placeholderText(), "X坐标"},
+        {"y", p.yEdit()->placeholderText(), "Y坐标"},
+        {"pick", p.getPosBtn()->text(), "获取鼠标位置"},
+        {"areas", p.areaEdit()->placeholderText(), "请添加连点区域"},
+        {"add area", p.addAreaBtn()->text(), "添加区域"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown, t.expected) << t.what;
+
     EXPECT_EQ(p.hotKey(), kF8);
-    EXPECT_EQ(p.hotKeyLabel()->text(), "F8");
-    EXPECT_EQ(p.hotKeyChangeBtn()->text(), "切换热键");
-    EXPECT_EQ(p.beginClickBtn()->text(), "开始连点(F8)");
-    EXPECT_EQ(p.superClickBtn()->text(), "关闭连点(F8)");
-    EXPECT_EQ(p.commonBtn()->text(), "普通连点");
-    EXPECT_EQ(p.superBtn()->text(), "超级后台连点");
     EXPECT_TRUE(p.commonBtn()->isChecked());
     EXPECT_FALSE(p.superBtn()->isChecked());
     EXPECT_EQ(p.winMode(), 390);
     EXPECT_TRUE(p.winInfo().isEmpty());
-
-    EXPECT_EQ(p.leftRadio()->text(), "鼠标左键");
-    EXPECT_EQ(p.middleRadio()->text(), "鼠标中键");
-    EXPECT_EQ(p.rightRadio()->text(), "鼠标右键");
     EXPECT_TRUE(p.leftRadio()->isChecked());
-    EXPECT_EQ(items(p.clickKindCom()), QStringList({"单击", "双击"}));
-    EXPECT_EQ(items(p.splitCom()), QStringList({"高效模式 - 每秒10次", "极速模式 - 每秒100次", "自定义时间间隔",
-                                                "闪电模式 - 无时间间隔"}));
-    EXPECT_EQ(items(p.cliPosCom()),
-              QStringList({"鼠标当前位置(随鼠标移动)", "固定坐标", "区域连点"}));
-
-    EXPECT_EQ(p.splitEdit()->text(), "0.01");
     EXPECT_EQ(p.splitEdit()->width(), 80);
     const auto* validator = qobject_cast<const QDoubleValidator*>(p.splitEdit()->validator());
     ASSERT_NE(validator, nullptr);
     EXPECT_DOUBLE_EQ(validator->bottom(), 0.001);
     EXPECT_DOUBLE_EQ(validator->top(), 1000);
     EXPECT_EQ(validator->decimals(), 3);
-    EXPECT_EQ(p.secondLabel()->text(), "秒");
     EXPECT_FALSE(p.splitEdit()->isVisible());
     EXPECT_FALSE(p.secondLabel()->isVisible());
 
     EXPECT_FALSE(p.coordinateWidget()->isVisible());
     EXPECT_FALSE(p.areaWidget()->isVisible());
-    EXPECT_EQ(p.xEdit()->placeholderText(), "X坐标");
-    EXPECT_EQ(p.yEdit()->placeholderText(), "Y坐标");
     EXPECT_EQ(p.xEdit()->validator(), nullptr);
-    EXPECT_EQ(p.getPosBtn()->text(), "获取鼠标位置");
-    EXPECT_EQ(p.areaEdit()->placeholderText(), "请添加连点区域");
     EXPECT_TRUE(p.areaEdit()->isReadOnly());
-    EXPECT_EQ(p.addAreaBtn()->text(), "添加区域");
     EXPECT_FALSE(p.addAreaDialog()->isVisible());
     EXPECT_FALSE(p.mousePosWT()->isVisible());
     EXPECT_FALSE(p.isClicking());
@@ -674,13 +680,11 @@ TEST_F(AddAreaDialogTest, PickedCornersAreRelativeToTheTargetInBackgroundMode)
 class MainWindowClickingTest : public PageTest {
 protected:
     MainWindowClickingTest() { initIcons(); }
-    ~MainWindowClickingTest() override { MyContext::setMainWidget(nullptr); }
 };
 
 TEST_F(MainWindowClickingTest, TheMainWindowLeavesWhileClickingAndComesBack)
 {
     MainWidget window;
-    MyContext::setMainWidget(&window);
     window.show();
     ConClickMainWT& page = *window.conClickWT()->mainWT();
     pressKey(kF8);

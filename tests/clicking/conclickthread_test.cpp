@@ -366,4 +366,27 @@ TEST_F(ConClickThreadTest, AStopGivenBeforeTheLoopBeginsIsKept)
     EXPECT_TRUE(startAndStop(*early));
 }
 
+// Paced, the simulated clock waits for real: a stop during a ten-minute
+// pause, or during the pause inside a double click, ends the run at once.
+TEST_F(ConClickThreadTest, AStopCutsALongPauseShort)
+{
+    desktop().simClock().setPaced(true);
+    for (int clickKind : {CLICK_KIND_SINGLE, CLICK_KIND_DOUBLE}) {
+        SCOPED_TRACE(clickKind);
+        desktop().log().clear();
+        Settings s;
+        s.clicksPerSecond = -1;
+        s.interval = 600000;
+        s.clickKind = clickKind;
+        auto worker = s.make();
+        worker->start();
+        ASSERT_TRUE(testsupport::waitUntil([this] { return count(Kind::Sleep) >= 1; }));
+        worker->setRunning(false);
+        const bool ended = worker->wait(testsupport::kWaitMs);
+        EXPECT_TRUE(ended) << "the worker slept its pause out";
+        if (!ended)
+            worker->wait();
+    }
+}
+
 } // namespace

@@ -1,10 +1,10 @@
-#include "app/mycombobox.h"
-#include "app/mylineedit.h"
-#include "app/operbtn.h"
 #include "clicking/keyclickmainwt.h"
 #include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "pagetest.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mylineedit.h"
+#include "widgets/operbtn.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -58,37 +58,44 @@ protected:
 
 TEST_F(KeyClickPageTest, StartsWithTheDefaults)
 {
-    EXPECT_EQ(m_page.hotKey(), kF8);
-    EXPECT_EQ(m_page.hotKeyEdit()->text(), "F8");
-    EXPECT_TRUE(m_page.hotKeyEdit()->isReadOnly());
-    EXPECT_EQ(m_page.hotKeyChangeBtn()->text(), "切换热键");
-    EXPECT_EQ(m_page.keyCode(), -1);
-    EXPECT_EQ(m_page.keyEdit()->text(), "无");
-    EXPECT_TRUE(m_page.keyEdit()->isReadOnly());
-    EXPECT_EQ(m_page.chooseKeyBtn()->text(), "选择按键");
     QStringList boxes;
     for (QCheckBox* b : m_page.modifierBoxes()) {
         boxes << b->text();
         EXPECT_FALSE(b->isChecked());
     }
-    EXPECT_EQ(boxes, QStringList({"左Win", "右Win", "左Ctrl", "右Ctrl", "左Alt", "右Alt", "左Shift", "右Shift"}));
-    for (int code : {m_page.shiftCode(), m_page.altCode(), m_page.ctrlCode(), m_page.winCode()})
-        EXPECT_EQ(code, -1);
-
     QStringList items;
     for (int i = 0; i < m_page.splitCom()->count(); ++i)
         items << m_page.splitCom()->itemText(i);
-    EXPECT_EQ(items, QStringList({"高效模式 - 每秒10次", "极速模式 - 每秒100次", "自定义时间间隔"}));
-    EXPECT_EQ(m_page.splitLabel()->text(), "间隔时间：");
-    EXPECT_EQ(m_page.splitEdit()->text(), "0.01");
+    const struct {
+        const char* what;
+        QString shown;
+        QString expected;
+    } texts[] = {
+        {"hot-key", m_page.hotKeyEdit()->text(), "F8"},
+        {"hot-key button", m_page.hotKeyChangeBtn()->text(), "切换热键"},
+        {"key", m_page.keyEdit()->text(), "无"},
+        {"key button", m_page.chooseKeyBtn()->text(), "选择按键"},
+        {"modifiers", boxes.join('|'), "左Win|右Win|左Ctrl|右Ctrl|左Alt|右Alt|左Shift|右Shift"},
+        {"intervals", items.join('|'), "高效模式 - 每秒10次|极速模式 - 每秒100次|自定义时间间隔"},
+        {"interval label", m_page.splitLabel()->text(), "间隔时间："},
+        {"interval", m_page.splitEdit()->text(), "0.01"},
+        {"seconds", m_page.secondLabel()->text(), "秒"},
+        {"start", m_page.beginClickBtn()->text(), "开始连点(F8)"},
+        {"stop", m_page.closeClickBtn()->text(), "关闭连点(F8)"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown, t.expected) << t.what;
+
+    EXPECT_EQ(m_page.hotKey(), kF8);
+    EXPECT_TRUE(m_page.hotKeyEdit()->isReadOnly());
+    EXPECT_TRUE(m_page.keyEdit()->isReadOnly());
+    for (int code : {m_page.keyCode(), m_page.shiftCode(), m_page.altCode(), m_page.ctrlCode(), m_page.winCode()})
+        EXPECT_EQ(code, -1);
     const auto* validator = qobject_cast<const QDoubleValidator*>(m_page.splitEdit()->validator());
     ASSERT_NE(validator, nullptr);
     EXPECT_DOUBLE_EQ(validator->bottom(), 0.001);
     EXPECT_DOUBLE_EQ(validator->top(), 1000);
     EXPECT_EQ(validator->decimals(), 3);
-    EXPECT_EQ(m_page.secondLabel()->text(), "秒");
-    EXPECT_EQ(m_page.beginClickBtn()->text(), "开始连点(F8)");
-    EXPECT_EQ(m_page.closeClickBtn()->text(), "关闭连点(F8)");
 
     for (int index : {0, 2, 1, 2, 0}) {
         m_page.splitCom()->setCurrentIndex(index);

@@ -127,4 +127,23 @@ TEST_F(KeyClickThreadTest, AStopGivenBeforeTheLoopBeginsIsKept)
     EXPECT_FALSE(desktop().simInput().isKeyDown(kLShift));
 }
 
+// Paced, the simulated clock waits for real: a stop during a ten-minute hold
+// must end it at once, with the keys let go, rather than after the hold.
+TEST_F(KeyClickThreadTest, AStopCutsALongHoldShortAndLetsGoOfTheKeys)
+{
+    desktop().simClock().setPaced(true);
+    KeyClickThread worker(-1, 600000, kA, kLShift, kNone, kNone, kNone);
+    worker.start();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return desktop().simInput().isKeyDown(kA); }));
+    worker.setRunning(false);
+    const bool ended = worker.wait(testsupport::kWaitMs);
+    EXPECT_TRUE(ended) << "the worker slept its hold out";
+    if (!ended)
+        worker.wait();
+    EXPECT_FALSE(desktop().simInput().isKeyDown(kA));
+    EXPECT_FALSE(desktop().simInput().isKeyDown(kLShift));
+    EXPECT_EQ(strokes(entries(Kind::Key)), (std::vector<Stroke>{{kLShift, true}, {kA, true}, {kA, false},
+                                                                {kLShift, false}}));
+}
+
 } // namespace

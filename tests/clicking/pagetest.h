@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/mydialog.h"
 #include "platform/sim/simdesktop.h"
 #include "platform/winconst.h"
 #include "support/hookfeed.h"
@@ -8,6 +7,7 @@
 #include "support/simfixture.h"
 #include "support/waits.h"
 #include "support/winmodeguard.h"
+#include "widgets/mydialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sim/simdesktop.h"
+#include "platform/stopsignal.h"
 
 #include <functional>
 #include <mutex>
@@ -49,6 +50,11 @@ private:
         void sleepMs(qint64 ms) override
         {
             m_sim.sleepMs(ms);
+            m_owner.afterSleep();
+        }
+        void sleepMs(qint64 ms, platform::StopSignal& stop) override
+        {
+            m_sim.sleepMs(ms, stop);
             m_owner.afterSleep();
         }
         qint64 epochMs() override { return m_sim.epochMs(); }

@@ -1,4 +1,4 @@
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "engine/capturefile.h"
 #include "engine/imagesearch.h"
 #include "engine/matchtemplatefile.h"
@@ -91,7 +91,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         MyContext::initDataFolders(m_dir.path(), m_dir.path());
         const QSize screen = platform::current().windows().screenSize();
-        MyContext::setScreen(screen.width(), screen.height(), 96.0);
+        MyContext::setScreenClass(screen.width(), screen.height(), 96.0);
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }

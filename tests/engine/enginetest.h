@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "input/heldinput.h"
 #include "platform/sim/simdesktop.h"
 #include "platform/winconst.h"

@@ -1,4 +1,4 @@
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 #include "runnertest.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "input/heldinput.h"
 #include "input/inputactions.h"
 #include "platform/platform.h"
@@ -43,7 +43,7 @@ void onWorker(const std::function<void()>& action)
 
 class InputActionsX11 : public ::testing::Test {
 protected:
-    void SetUp() override { MyContext::setScreen(1920, 1080, 96); }
+    void SetUp() override { MyContext::setScreenClass(1920, 1080, 96); }
 
     testsupport::WinModeGuard m_winMode;
 };

@@ -89,7 +89,7 @@ TEST_F(InputTest, NormalisationTruncatesTheProductWithFactor65536)
         {1920, 1080, {40000, 0}, 1365333, 0},
     };
     for (const Case& c : cases) {
-        MyContext::setScreen(c.width, c.height, 96.0);
+        sim().simWindows().setScreenSize(QSize(c.width, c.height));
         sim().log().clear();
         mouseLeftClick(c.point.x(), c.point.y());
         EXPECT_EQ(events(), (std::vector<SimEvent>{SimEvent::mouse(0x8006, c.nx, c.ny, 0)}))

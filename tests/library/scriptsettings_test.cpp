@@ -1,6 +1,6 @@
 #include "storagefixture.h"
 
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 #include "library/scriptsettings.h"
 
 namespace {

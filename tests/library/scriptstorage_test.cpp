@@ -9,7 +9,7 @@
 #include "commands/textinputobj.h"
 #include "commands/waitingobj.h"
 #include "commands/whileobj.h"
-#include "library/scriptpaths.h"
+#include "context/scriptpaths.h"
 #include "library/scriptstorage.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mycontext.h"
 #include "commands/commandstate.h"
+#include "context/mycontext.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>

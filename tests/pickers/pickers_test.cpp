@@ -1,6 +1,3 @@
-#include "app/mycombobox.h"
-#include "app/mydialog.h"
-#include "app/mylineedit.h"
 #include "input/globalhooks.h"
 #include "platform/sim/simwindows.h"
 #include "platform/winconst.h"
@@ -16,6 +13,9 @@
 #include "targeting/scriptnamevalidator.h"
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
+#include "widgets/mycombobox.h"
+#include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,19 +1,20 @@
-#include "app/mylineedit.h"
 #include "input/globalhooks.h"
 #include "platform/platform.h"
 #include "support/openboxguard.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
+#include "support/userdriver.h"
 #include "support/waits.h"
 #include "targeting/commonmouseposwt.h"
 #include "targeting/gethwndwindialog.h"
 #include "targeting/wininfo.h"
+#include "widgets/mylineedit.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ using platform::WindowHandle;
 using platform::WinRect;
 
 const QString kTitle = QStringLiteral("拾取测试");
-
-QString num(int n)
-{
-    return QString::number(n);
-}
 
 // An xmessage with its "okay" button, framed by openbox, as an independent
 // X client; its window is found by its title through xdotool.
@@ -95,14 +91,20 @@ TEST_F(X11PickerTest, DraggingTheCrosshairOntoAButtonBindsItsTopLevelWindow)
     const QPoint start = dialog.getWinBtn()->mapToGlobal(dialog.getWinBtn()->rect().center());
     const QPoint half = (start + target) / 2;
 
-    // One xdotool run drags the crosshair from its button onto the target
-    // while this program's event loop runs the pick.
-    const testsupport::CommandResult drag = testsupport::runCommand(QStringLiteral("xdotool"),
-        {"mousemove", num(start.x()), num(start.y()), "sleep", "0.3", "mousedown", "1", "sleep", "0.5",
-         "mousemove", num(half.x()), num(half.y()), "sleep", "0.3", "mousemove", num(target.x()), num(target.y()),
-         "sleep", "0.3", "mousemove", num(target.x() + 1), num(target.y()), "sleep", "0.3", "mouseup", "1"});
-    ASSERT_TRUE(drag.finished && drag.exitCode == 0) << drag.err.toStdString();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !isMouseHookInstalled(MouseHook::GetHWNDWin); }));
+    // The user drags the crosshair from its button onto the target while
+    // this thread's event loop runs the pick; each step waits for the pick
+    // to have taken the one before.
+    userdriver::playUser([&] {
+        userdriver::moveTo(start);
+        userdriver::xdotool({"mousedown", "1"});
+        ASSERT_TRUE(userdriver::uiHolds([] { return isMouseHookInstalled(MouseHook::GetHWNDWin); }));
+        userdriver::moveTo(half);
+        userdriver::moveTo(target);
+        userdriver::moveTo(target + QPoint(1, 0));
+        ASSERT_TRUE(userdriver::uiHolds([&dialog] { return dialog.winTitleEdit()->text() == kTitle; }));
+        userdriver::xdotool({"mouseup", "1"});
+        ASSERT_TRUE(userdriver::uiHolds([] { return !isMouseHookInstalled(MouseHook::GetHWNDWin); }));
+    });
 
     EXPECT_EQ(dialog.winInfo().handle(), m_client);
     EXPECT_EQ(dialog.winInfo().title(), kTitle);
@@ -126,13 +128,18 @@ TEST_F(X11PickerTest, APickedPositionInWindowModeIsWindowRelativeAndClamped)
         MyLineEdit x;
         MyLineEdit y;
         CommonMousePosWT overlay;
-        // The user moves over the screen and clicks; the veil takes the click.
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"),
-                      {"sleep", "0.8", "mousemove", num(c.pointer.x() - 5), num(c.pointer.y() - 5), "sleep", "0.3",
-                       "mousemove", num(c.pointer.x()), num(c.pointer.y()), "sleep", "0.3", "click", "1"});
-        ASSERT_TRUE(overlay.pick(MouseHook::Hong, m_client, &x, &y));
-        xdotool.waitForFinished(testsupport::kWaitMs);
+        bool picked = false;
+        QTimer::singleShot(0, &overlay, [&] { picked = overlay.pick(MouseHook::Hong, m_client, &x, &y); });
+        // Once the veil is up, the user moves over the screen and clicks; the
+        // veil takes the click.
+        userdriver::playUser([&] {
+            ASSERT_TRUE(userdriver::uiHolds([&overlay] { return overlay.isVisible(); }));
+            userdriver::moveTo(c.pointer - QPoint(5, 5));
+            userdriver::moveTo(c.pointer);
+            userdriver::xdotool({"click", "1"});
+            ASSERT_TRUE(userdriver::uiHolds([&overlay] { return !overlay.isVisible(); }));
+        });
+        ASSERT_TRUE(testsupport::waitUntil([&picked] { return picked; }));
         EXPECT_EQ(QPoint(x.text().toInt(), y.text().toInt()), c.expected)
             << "pointer " << c.pointer.x() << "," << c.pointer.y();
     }

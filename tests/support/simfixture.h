@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mycontext.h"
+#include "context/mycontext.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 #include "support/screenguard.h"
@@ -22,7 +22,7 @@ protected:
         auto desktop = std::make_unique<platform::SimDesktop>(QSize(1920, 1080));
         m_sim = desktop.get();
         m_previous = platform::install(std::move(desktop));
-        MyContext::setScreen(1920, 1080, 96.0);
+        MyContext::setScreenClass(1920, 1080, 96.0);
     }
     ~SimDesktopTest() override { platform::install(std::move(m_previous)); }
 

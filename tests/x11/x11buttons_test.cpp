@@ -63,7 +63,10 @@ TEST_F(X11Buttons, EachButtonArrivesInOrder)
     // Joined, so that a failure shows the lines that differ.
     EXPECT_EQ(m_probe.events().takeLines(expected.size()).join('\n'), expected.join('\n'));
     EXPECT_EQ(xtools::pointerLocation(), QPoint(300, 250));
-    EXPECT_TRUE(m_probe.events().takeAll().isEmpty());
+    // A right click as a marker: a stray late event would arrive before it.
+    input.mouseEvent(0x8018, 0, 0, 0);
+    EXPECT_EQ(m_probe.events().takeLines(2), (QStringList{"press 3 200 150 0", "release 3 200 150 1024"}))
+        << "nothing else follows the cases' lines";
 }
 
 TEST_F(X11Buttons, MoveWithAClickClicksAtTheNewPoint)

@@ -1,6 +1,7 @@
 #include "platform/sim/simclock.h"
 
 #include "platform/sim/simeventlog.h"
+#include "platform/stopsignal.h"
 
 #include <QThread>
 
@@ -15,19 +16,28 @@ SimClock::SimClock(SimEventLog& log)
 
 void SimClock::sleepMs(qint64 ms)
 {
+    if (advance(ms))
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(ms, 0)));
+}
+
+void SimClock::sleepMs(qint64 ms, StopSignal& stop)
+{
+    if (stop.isStopped())
+        return;
+    if (advance(ms))
+        stop.waitMs(ms);
+}
+
+bool SimClock::advance(qint64 ms)
+{
     ms = std::max<qint64>(ms, 0);
-    bool paced = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        SimEvent e = SimEvent::sleep(ms);
-        e.timeMs = m_nowMs;
-        e.thread = QThread::currentThreadId();
-        m_log.append(e);
-        m_nowMs += ms;
-        paced = m_paced;
-    }
-    if (paced)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimEvent e = SimEvent::sleep(ms);
+    e.timeMs = m_nowMs;
+    e.thread = QThread::currentThreadId();
+    m_log.append(e);
+    m_nowMs += ms;
+    return m_paced;
 }
 
 qint64 SimClock::epochMs()

@@ -24,6 +24,9 @@ public:
     explicit SimClock(SimEventLog& log);
 
     void sleepMs(qint64 ms) override;
+    // Simulated time passes by the whole pause unless the stop was given
+    // before it; paced, the real wait ends early at the stop.
+    void sleepMs(qint64 ms, StopSignal& stop) override;
     qint64 epochMs() override;
 
     // Simulated milliseconds since the desktop was made.
@@ -37,6 +40,9 @@ public:
     void record(SimEvent event);
 
 private:
+    // Logs the sleep and moves simulated time on; true when paced.
+    bool advance(qint64 ms);
+
     SimEventLog& m_log;
     mutable std::mutex m_mutex;
     qint64 m_nowMs = 0;

@@ -8,6 +8,7 @@ namespace platform::x11 {
 class RealClock : public Clock {
 public:
     void sleepMs(qint64 ms) override;
+    void sleepMs(qint64 ms, StopSignal& stop) override;
     qint64 epochMs() override;
 };
 

@@ -2,14 +2,15 @@
 // every button and key event it receives, one a line, flushed at once.
 //
 //   tarnwick-xprobe [--geometry WxH+X+Y] [--title T] [--legacy-title T]
-//                   [--class C] [--child WxH+X+Y]
+//                   [--class C] [--child WxH+X+Y] [--times 1]
 //
 // --title goes to _NET_WM_NAME (UTF-8); --legacy-title to WM_NAME (defaults
 // to the title); --child adds a child window inside, whose events are printed
-// with the prefix "child". Lines:
+// with the prefix "child"; --times 1 ends button and key lines with the X
+// server's time stamp of the event in milliseconds. Lines:
 //   ready <window id> <child id or 0>
-//   [child ]press|release <button> <x> <y> <state>
-//   [child ]keypress|keyrelease <keysym name>
+//   [child ]press|release <button> <x> <y> <state>[ <time>]
+//   [child ]keypress|keyrelease <keysym name>[ <time>]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     std::string title = "tarnwick probe";
     std::string legacyTitle;
     std::string windowClass = "TarnwickProbe";
+    bool times = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--geometry")
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
             windowClass = argv[i + 1];
         else if (option == "--child")
             childGeometry = parseGeometry(argv[i + 1]);
+        else if (option == "--times")
+            times = std::strcmp(argv[i + 1], "1") == 0;
     }
     if (legacyTitle.empty())
         legacyTitle = title;
@@ -127,8 +131,11 @@ int main(int argc, char** argv)
             break;
         case ButtonPress:
         case ButtonRelease:
-            std::printf("%s%s %u %d %d %u\n", prefix, event.type == ButtonPress ? "press" : "release",
+            std::printf("%s%s %u %d %d %u", prefix, event.type == ButtonPress ? "press" : "release",
                         event.xbutton.button, event.xbutton.x, event.xbutton.y, event.xbutton.state);
+            if (times)
+                std::printf(" %lu", event.xbutton.time);
+            std::printf("\n");
             break;
         case KeyPress:
         case KeyRelease: {
@@ -136,8 +143,11 @@ int main(int argc, char** argv)
             KeySym keysym = NoSymbol;
             XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
             const char* name = XKeysymToString(keysym);
-            std::printf("%s%s %s\n", prefix, event.type == KeyPress ? "keypress" : "keyrelease",
+            std::printf("%s%s %s", prefix, event.type == KeyPress ? "keypress" : "keyrelease",
                         name ? name : "NoSymbol");
+            if (times)
+                std::printf(" %lu", event.xkey.time);
+            std::printf("\n");
             break;
         }
         case MappingNotify:

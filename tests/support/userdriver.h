@@ -1,0 +1,119 @@
+#pragma once
+
+// The user of the end-to-end tests: xdotool on a thread of its own, asking
+// the program's state from the user-interface thread, while that thread runs
+// the program's event loop and modal dialogs.
+
+#include "support/probeprocess.h"
+#include "support/runcommand.h"
+#include "support/waits.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace userdriver {
+
+using testsupport::waitUntil;
+
+// The user's whole part of a test may take a while on a busy machine; each
+// of its waits has the usual limit of its own.
+constexpr int kUserPartMs = 5 * 60 * 1000;
+
+// Runs on the user-interface thread, which answers from its event loop or
+// from the modal loop of a dialog.
+template <class F>
+auto onUi(F f) -> decltype(f())
+{
+    using Result = decltype(f());
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
+    } else {
+        Result result{};
+        QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+}
+
+inline bool uiHolds(const std::function<bool()>& condition)
+{
+    return waitUntil([&] { return onUi(condition); });
+}
+
+inline bool xdotool(const QStringList& arguments)
+{
+    const testsupport::CommandResult result = testsupport::runCommand(QStringLiteral("xdotool"), arguments);
+    EXPECT_TRUE(result.finished && result.exitCode == 0)
+        << "xdotool " << arguments.join(' ').toStdString() << ": " << result.err.toStdString();
+    return result.finished && result.exitCode == 0;
+}
+
+// Whether the X server shows the window, as xwininfo reports it.
+inline bool isViewable(quint64 window)
+{
+    const testsupport::CommandResult result =
+        testsupport::runCommand(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    return result.out.contains(QStringLiteral("Map State: IsViewable"));
+}
+
+inline void moveTo(const QPoint& p)
+{
+    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+}
+
+inline void pressKey(const QString& name)
+{
+    xdotool({"key", name});
+}
+
+template <class Dialog>
+Dialog* modalDialog()
+{
+    Dialog* found = nullptr;
+    waitUntil([&found] {
+        found = onUi([] { return qobject_cast<Dialog*>(QApplication::activeModalWidget()); });
+        return found != nullptr;
+    });
+    return found;
+}
+
+// Every line of the client until one matches, that one included.
+inline QStringList linesUntil(testsupport::ProbeProcess& probe, const QRegularExpression& last)
+{
+    QStringList lines;
+    waitUntil([&] {
+        lines += probe.takeAll();
+        for (const QString& line : lines) {
+            if (last.match(line).hasMatch())
+                return true;
+        }
+        return false;
+    });
+    return lines;
+}
+
+// Runs the user's part on a thread of its own while this thread runs the
+// program's event loop, so that the program's modal dialogs and the user's
+// waits never block each other.
+inline void playUser(const std::function<void()>& part)
+{
+    std::unique_ptr<QThread> user(QThread::create(part));
+    user->start();
+    const bool ended = waitUntil([&user] { return user->isFinished(); }, kUserPartMs);
+    EXPECT_TRUE(ended) << "the user's part did not end";
+    while (!user->isFinished()) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    user->wait();
+}
+
+} // namespace userdriver
