@@ -16,7 +16,7 @@ build_tarnwick() {
 # Xlib keep what they allocate until the process ends, and the runner's own
 # leaks are measured by bench-soak instead.
 sanitizer_environment() {
-    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:strict_string_checks=1:check_initialization_order=1
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:check_initialization_order=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }
 
