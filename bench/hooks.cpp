@@ -5,6 +5,8 @@
 // when each one arrives:
 //   - latency: single events with quiet gaps of 1..4 ms between them (the
 //     case of a user's hot-key), from the injecting XFlush to the slot;
+//   - quiet latency: the same with gaps of 300..500 ms, so that each event
+//     finds the observer idle (no periodic flushing) and must wake it;
 //   - burst: 10,000 events as fast as XTest takes them; every one must
 //     arrive, in order.
 // Side by side, first, before the hook is installed, a bare RECORD client
@@ -12,7 +14,8 @@
 // single events alone, which shows what the observer's flushing buys on a
 // quiet server.
 //
-// The last line reads: RESULT median_ms=.. p99_ms=.. max_ms=.. bare_median_ms=..
+// The last line reads: RESULT median_ms=.. p99_ms=.. max_ms=.. quiet_median_ms=..
+// quiet_p99_ms=.. quiet_max_ms=.. bare_median_ms=..
 // bare_p99_ms=.. bare_ratio=.. (bare median over ours) burst_events=..
 // burst_lost=.. burst_bare_lost=.. burst_reordered=.. burst_ms=..
 
@@ -51,6 +54,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLatencyEvents = 1000;
+constexpr int kQuietEvents = 40;
 constexpr int kBareEvents = 100;
 // The burst presses and releases this many keys in turn, so that each event
 // can be told from its neighbours.
@@ -172,6 +176,7 @@ bool waitFor(const std::atomic<int>& count, int target)
 
 struct Results {
     std::vector<double> latencies;
+    std::vector<double> quietLatencies;
     std::vector<double> bareLatencies;
     int burstReceived = 0;
     int burstRecorded = 0;
@@ -180,15 +185,16 @@ struct Results {
     bool ok = true;
 };
 
-// Single key events with quiet gaps; returns the send times, or an empty list
-// when an event did not arrive in time.
-std::vector<Clock::time_point> sendSingly(Display* display, KeyCode key, const std::atomic<int>& arrived)
+// Single key events with gaps between them; returns the send times, or an
+// empty list when an event did not arrive in time.
+std::vector<Clock::time_point> sendSingly(Display* display, KeyCode key, const std::atomic<int>& arrived, int count,
+                                          int minGapUs, int maxGapUs)
 {
     std::mt19937 random(42);
-    std::uniform_int_distribution<int> gapUs(1000, 4000);
-    std::vector<Clock::time_point> sent(kLatencyEvents);
+    std::uniform_int_distribution<int> gapUs(minGapUs, maxGapUs);
+    std::vector<Clock::time_point> sent(static_cast<size_t>(count));
     const int base = arrived.load();
-    for (int i = 0; i < kLatencyEvents; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
         sent[size_t(i)] = Clock::now();
         XTestFakeKeyEvent(display, key, i % 2 == 0, CurrentTime);
@@ -241,13 +247,24 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
         results.ok = false;
         return;
     }
-    const std::vector<Clock::time_point> sent = sendSingly(display.get(), key, arrivals.count);
+    const std::vector<Clock::time_point> sent =
+        sendSingly(display.get(), key, arrivals.count, kLatencyEvents, 1000, 4000);
     if (sent.empty()) {
         results.ok = false;
         return;
     }
     for (int i = 0; i < kLatencyEvents; ++i)
         results.latencies.push_back(ms(arrivals.times[size_t(i)] - sent[size_t(i)]));
+
+    const int quietBase = arrivals.count.load();
+    const std::vector<Clock::time_point> quietSent =
+        sendSingly(display.get(), key, arrivals.count, kQuietEvents, 300000, 500000);
+    if (quietSent.empty()) {
+        results.ok = false;
+        return;
+    }
+    for (int i = 0; i < kQuietEvents; ++i)
+        results.quietLatencies.push_back(ms(arrivals.times[size_t(quietBase + i)] - quietSent[size_t(i)]));
 
     // A bare client records the burst too, as a reference: on a machine short
     // of CPU, RECORD clients (this bare one included) have been seen to miss
@@ -307,7 +324,7 @@ int main(int argc, char** argv)
     }
     platform::install(std::move(backend));
 
-    Arrivals arrivals(size_t(kLatencyEvents + kBurstEvents));
+    Arrivals arrivals(size_t(kLatencyEvents + kQuietEvents + kBurstEvents));
     QObject::connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, [&](QKeyEvent* event, int) {
         const int i = arrivals.count.load();
         if (size_t(i) < arrivals.times.size()) {
@@ -333,19 +350,25 @@ int main(int argc, char** argv)
     const double median = percentile(results.latencies, 0.5);
     const double p99 = percentile(results.latencies, 0.99);
     const double max = percentile(results.latencies, 1.0);
+    const double quietMedian = percentile(results.quietLatencies, 0.5);
+    const double quietP99 = percentile(results.quietLatencies, 0.99);
+    const double quietMax = percentile(results.quietLatencies, 1.0);
     const double bareMedian = percentile(results.bareLatencies, 0.5);
     const double bareP99 = percentile(results.bareLatencies, 0.99);
     std::printf("hook slot latency over %d single events: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
         kLatencyEvents, median, p99, max);
+    std::printf("after quiet gaps, %d single events: median %.2f ms, p99 %.2f ms, max %.2f ms\n", kQuietEvents,
+        quietMedian, quietP99, quietMax);
     std::printf("bare RECORD client alone (no periodic flush), %zu events: median %.2f ms, p99 %.2f ms\n",
         results.bareLatencies.size(), bareMedian, bareP99);
     std::printf("burst of %d events: %d received (a bare client recorded %d), %d out of order, last one after "
                 "%.1f ms\n",
         kBurstEvents, results.burstReceived, results.burstRecorded, results.burstReordered, results.burstMs);
-    std::printf("RESULT median_ms=%.2f p99_ms=%.2f max_ms=%.2f bare_median_ms=%.2f bare_p99_ms=%.2f "
-                "bare_ratio=%.1f burst_events=%d burst_lost=%d burst_bare_lost=%d burst_reordered=%d "
-                "burst_ms=%.1f\n",
-        median, p99, max, bareMedian, bareP99, median > 0 ? bareMedian / median : 0.0, kBurstEvents,
+    std::printf("RESULT median_ms=%.2f p99_ms=%.2f max_ms=%.2f quiet_median_ms=%.2f quiet_p99_ms=%.2f "
+                "quiet_max_ms=%.2f bare_median_ms=%.2f bare_p99_ms=%.2f bare_ratio=%.1f burst_events=%d "
+                "burst_lost=%d burst_bare_lost=%d burst_reordered=%d burst_ms=%.1f\n",
+        median, p99, max, quietMedian, quietP99, quietMax, bareMedian, bareP99,
+        median > 0 ? bareMedian / median : 0.0, kBurstEvents,
         kBurstEvents - results.burstReceived, kBurstEvents - results.burstRecorded, results.burstReordered,
         results.burstMs);
     return 0;

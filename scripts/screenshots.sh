@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the shell's windows under a private Xvfb at both screen classes
-# (1920x1080 and 1366x768) into <build>/screenshots, for a person to look at.
+# Renders the shell's windows and the command forms under a private Xvfb at both
+# screen classes (1920x1080 and 1366x768) into <build>/screenshots, for a person
+# to look at.
 # Usage: scripts/screenshots.sh [build dir]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -10,5 +11,6 @@ trap stop_private_xvfb EXIT
 for size in 1920x1080 1366x768; do
     start_private_xvfb "${size}x24"
     QT_QPA_PLATFORM=xcb "$build/tests/shell-screenshots" "$out"
+    QT_QPA_PLATFORM=xcb "$build/tests/forms-screenshots" "$out"
     stop_private_xvfb
 done

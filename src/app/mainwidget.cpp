@@ -77,6 +77,8 @@ MainWidget::MainWidget(QWidget* parent)
     connect(m_conClickWT->mainWT(), &ConClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
     connect(m_keyClickMainWT, &KeyClickMainWT::runStarted, this, &MainWidget::hideToTray);
     connect(m_keyClickMainWT, &KeyClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
+    connect(m_mouseHongWT, &MouseHongWT::runStarted, this, &MainWidget::hideToTray);
+    connect(m_mouseHongWT, &MouseHongWT::runEnded, this, &MainWidget::restoreFromTray);
     listenForHotKey(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");

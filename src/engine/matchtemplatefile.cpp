@@ -1,13 +1,13 @@
 #include "engine/matchtemplatefile.h"
 
 #include "context/mycontext.h"
+#include "engine/imagecodec.h"
 #include "engine/templatematch.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QUuid>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -35,14 +35,10 @@ QString writeMarkedCopy(const cv::Mat& capture, const TemplateMatch& match)
                   cv::Point(match.x + match.width, match.y + match.height), cv::Scalar(0, 255, 0), 2,
                   cv::LINE_8);
     const QString path = MyContext::screenshotFolder() + '/' + QUuid::createUuid().toString() + ".jpg";
-    bool written = false;
-    try {
-        written = cv::imwrite(QFile::encodeName(path).toStdString(), marked);
-    } catch (const cv::Exception& e) {
-        qWarning() << "writing" << path << "failed:" << e.what();
-    }
-    if (!written) {
-        qWarning() << "marked copy" << path << "not written";
+    QString whyNot;
+    const ImageCodec* codec = ImageCodec::load(&whyNot);
+    if (!codec || !codec->write(path, marked, &whyNot)) {
+        qWarning().noquote() << "marked copy" << path << "not written:" << whyNot;
         return QString();
     }
     return path;

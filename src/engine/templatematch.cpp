@@ -1,11 +1,14 @@
 #include "engine/templatematch.h"
 
+#include "engine/bandedmatch.h"
+#include "engine/imagecodec.h"
+
 #include <QDebug>
 #include <QFile>
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
+#include <opencv2/core/utility.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 int matchPercent(double value)
@@ -25,16 +28,17 @@ cv::Mat decodeImageFile(const QString& path, QString* whyNot)
     }
     const QByteArray bytes = file.readAll();
     cv::Mat image;
+    QString noCodec;
     if (!bytes.isEmpty()) {
-        const cv::Mat raw(1, bytes.size(), CV_8UC1, const_cast<char*>(bytes.constData()));
-        try {
-            image = cv::imdecode(raw, cv::IMREAD_COLOR);
-        } catch (const cv::Exception& e) {
-            qDebug() << "decoding" << path << "failed:" << e.what();
-        }
+        const ImageCodec* codec = ImageCodec::load(&noCodec);
+        QString failure;
+        if (codec && !codec->decodeColour(bytes, &image, &failure))
+            qDebug().noquote() << "decoding" << path << "failed:" << failure;
     }
-    if (image.empty())
-        *whyNot = QStringLiteral("%1 is not an image that can be decoded").arg(path);
+    if (image.empty()) {
+        *whyNot = noCodec.isEmpty() ? QStringLiteral("%1 is not an image that can be decoded").arg(path)
+                                    : noCodec;
+    }
     return image;
 }
 
@@ -56,15 +60,11 @@ bool bestTemplateMatch(const cv::Mat& capture, const cv::Mat& templ, cv::Mat* sc
                       .arg(capture.rows);
         return false;
     }
-    cv::matchTemplate(capture, templ, *scores, cv::TM_CCOEFF_NORMED);
-    double minValue = 0.0;
-    double maxValue = 0.0;
-    cv::Point minLoc;
-    cv::Point maxLoc;
-    cv::minMaxLoc(*scores, &minValue, &maxValue, &minLoc, &maxLoc);
-    qDebug().nospace() << "minValue=" << minValue;
-    qDebug().nospace() << "maxValue=" << maxValue;
-    qDebug().nospace() << "match X:" << maxLoc.x << "，match Y:" << maxLoc.y;
-    *match = TemplateMatch{maxLoc.x, maxLoc.y, templ.cols, templ.rows, maxValue, minValue};
+    const ScoreExtremes found = matchTemplateBanded(
+        capture, templ, scoreBands(capture.size(), templ.size(), std::max(1, cv::getNumThreads())), scores);
+    qDebug().nospace() << "minValue=" << found.minValue;
+    qDebug().nospace() << "maxValue=" << found.maxValue;
+    qDebug().nospace() << "match X:" << found.maxLoc.x << "，match Y:" << found.maxLoc.y;
+    *match = TemplateMatch{found.maxLoc.x, found.maxLoc.y, templ.cols, templ.rows, found.maxValue, found.minValue};
     return true;
 }

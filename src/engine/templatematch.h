@@ -30,7 +30,8 @@ int matchPercent(double value);
 cv::Mat decodeImageFile(const QString& path, QString* whyNot);
 
 // The best place of templ inside capture, both three-channel images, by
-// normalised correlation coefficient. scores receives the score matrix and
+// normalised correlation coefficient, computed on every core with the place
+// and score a single cv::matchTemplate call gives. scores receives the score matrix and
 // may be reused between calls. False, with the reason in whyNot, when either
 // image is empty or the template does not fit inside the capture.
 bool bestTemplateMatch(const cv::Mat& capture, const cv::Mat& templ, cv::Mat* scores,

@@ -8,6 +8,7 @@
 #include "input/heldinput.h"
 #include "platform/platform.h"
 #include "run/runoptions.h"
+#include "run/toolkitondemand.h"
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
 
@@ -22,8 +23,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -31,23 +34,30 @@ namespace {
 constexpr int kRunFailed = 1;
 constexpr int kCannotStart = 2;
 
-// Ctrl-C and SIGTERM reach the user-interface thread through this pipe; the
-// handler itself may do nothing but write.
-int g_signalPipe[2] = {-1, -1};
+// Ctrl-C and SIGTERM reach the main thread through this pipe as their
+// numbers, since the handler itself may do nothing but write; so do the end
+// of the run and a script's first need of the widget application.
+int g_mainPipe[2] = {-1, -1};
+constexpr unsigned char kRunnerFinished = 0;
+constexpr unsigned char kToolkitWanted = 255;
+
+void tellMainThread(unsigned char what)
+{
+    if (write(g_mainPipe[1], &what, 1) < 0) {
+        // A full pipe already holds a request; nothing more to say.
+    }
+}
 
 void onTerminationSignal(int signal)
 {
     const int savedErrno = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    if (write(g_signalPipe[1], &number, 1) < 0) {
-        // A full pipe already holds a request; nothing more to say.
-    }
+    tellMainThread(static_cast<unsigned char>(signal));
     errno = savedErrno;
 }
 
 bool catchTerminationSignals()
 {
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (pipe2(g_mainPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
     struct sigaction action = {};
     action.sa_handler = &onTerminationSignal;
@@ -103,10 +113,7 @@ int main(int argc, char* argv[])
     if (backend.isSimulated() && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarnwick"));
-    // A message box of the script closing is not the end of the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
     if (!options.verbose)
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (!catchTerminationSignals()) {
@@ -114,7 +121,9 @@ int main(int argc, char* argv[])
         return kCannotStart;
     }
 
-    platform::install(backend.take());
+    auto desktop = std::make_unique<ToolkitOnDemand>(backend.take(), [] { tellMainThread(kToolkitWanted); });
+    ToolkitOnDemand& toolkit = *desktop;
+    platform::install(std::move(desktop));
 
     if (options.windowMode) {
         platform::WindowSystem& windows = platform::current().windows();
@@ -130,22 +139,33 @@ int main(int argc, char* argv[])
         runWinInfo().setTitle(options.windowTitle);
     }
 
+    // Until a script needs the widget application there is no event loop:
+    // the runner's signals are handled on its own thread.
     PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
     runner.setAllowBinary(options.allowBinary);
     runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
                                                   : QDir(options.imageDir).absolutePath());
-    QObject::connect(&runner, &PlayScriptThread::scriptError, &app, [&](int run, const QString& message) {
+    QObject::connect(&runner, &PlayScriptThread::scriptError, &runner, [&](int run, const QString& message) {
         printError(options.times > 1 ? QStringLiteral("run %1: %2").arg(run).arg(message) : message);
-    });
-    QObject::connect(&runner, &QThread::finished, &app, &QCoreApplication::quit);
+    }, Qt::DirectConnection);
+    QObject::connect(&runner, &QThread::finished, &runner, [] { tellMainThread(kRunnerFinished); }, Qt::DirectConnection);
 
+    std::unique_ptr<QApplication> app;
+    bool finished = false;
     int stopSignal = 0;
-    QSocketNotifier termination(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&termination, &QSocketNotifier::activated, &app, [&] {
-        unsigned char number = 0;
-        while (read(g_signalPipe[0], &number, 1) == 1) {
-            if (stopSignal == 0) {
-                stopSignal = number;
+    // Takes what reached the pipe; true when the toolkit is wanted.
+    const auto readPipe = [&] {
+        bool toolkitWanted = false;
+        unsigned char what = 0;
+        while (read(g_mainPipe[0], &what, 1) == 1) {
+            if (what == kRunnerFinished) {
+                finished = true;
+                if (app)
+                    app->quit();
+            } else if (what == kToolkitWanted) {
+                toolkitWanted = true;
+            } else if (stopSignal == 0) {
+                stopSignal = what;
                 printError(QStringLiteral("stopping (Ctrl-C again quits at once)"));
                 runner.stop();
             } else {
@@ -154,10 +174,26 @@ int main(int argc, char* argv[])
                 _exit(128 + stopSignal);
             }
         }
-    });
+        return toolkitWanted;
+    };
 
     runner.start();
-    app.exec();
+    bool toolkitWanted = false;
+    while (!finished && !toolkitWanted) {
+        pollfd wait = {g_mainPipe[0], POLLIN, 0};
+        if (poll(&wait, 1, -1) > 0)
+            toolkitWanted = readPipe();
+    }
+    if (toolkitWanted && !finished) {
+        app = std::make_unique<QApplication>(argc, argv);
+        // A message box of the script closing is not the end of the program.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QSocketNotifier notifier(g_mainPipe[0], QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, app.get(), [&] { readPipe(); });
+        toolkit.started();
+        app->exec();
+    }
+    toolkit.refused();
     runner.wait();
     if (stopSignal != 0)
         return 128 + stopSignal;

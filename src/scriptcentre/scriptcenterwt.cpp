@@ -5,18 +5,17 @@
 #include "context/sizepresets.h"
 #include "scriptcentre/samplescript.h"
 #include "scriptcentre/scripthelpwt.h"
+#include "widgets/dialogparts.h"
 #include "widgets/mydialog.h"
 #include "widgets/mytable.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,16 +30,6 @@ QTableWidgetItem* centredItem(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(kCentred);
     return item;
-}
-
-QPushButton* linkButton(const QString& text, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet("QPushButton{color:#3C6EFF;background:white;border:none;}");
-    return button;
 }
 
 } // namespace
@@ -109,9 +98,7 @@ void ScriptCenterWT::onDownloadScriptBtnClicked(bool)
     const int row = rowOfSender();
     if (row < 0)
         return;
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, "选择目录", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString folder = chooseFolder(this);
     if (folder.isEmpty()) {
         qDebug() << "没有选择目录";
         return;

@@ -2,9 +2,9 @@
 
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
+#include "widgets/dialogparts.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -24,15 +24,7 @@ MyDialog::MyDialog(const QString& text, QWidget* parent)
     setFont(MyContext::normalFont());
     setStyleSheet("QDialog{background:#F3F5FA;}");
 
-    // The shadow belongs to the inner panel: a top-level window cannot draw
-    // outside its own frame.
-    auto* panel = new QFrame(this);
-    panel->setStyleSheet("QFrame{background:white;border-radius:6px;}");
-    auto* shadow = new QGraphicsDropShadowEffect(panel);
-    shadow->setBlurRadius(50);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    panel->setGraphicsEffect(shadow);
+    QFrame* panel = shadowPanel(this);
 
     m_textEdit->setReadOnly(true);
     m_textEdit->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,7 @@
 #include "platform/sim/simdesktop.h"
 #include "platform/winconst.h"
 #include "support/hookfeed.h"
+#include "support/notices.h"
 #include "support/qtprinters.h"
 #include "support/simfixture.h"
 #include "support/waits.h"
@@ -59,24 +60,8 @@ protected:
         testsupport::deliverFed();
     }
 
-    // The texts of the notices shown under a widget, oldest first.
-    static QStringList notices(const QWidget* owner)
-    {
-        QStringList texts;
-        for (const MyDialog* dialog : owner->findChildren<MyDialog*>()) {
-            if (dialog->isVisible())
-                texts << dialog->text();
-        }
-        return texts;
-    }
-
-    static void closeNotices()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<MyDialog*>(widget))
-                dialog->close();
-        }
-    }
+    static QStringList notices(const QWidget* owner) { return testsupport::shownNotices(owner); }
+    static void closeNotices() { testsupport::closeNotices(); }
 
     // Runs action once the next modal loop is up; a modal loop the test
     // never ends is closed after the wait limit, so that a failing test fails

@@ -1,7 +1,11 @@
 #include "support/probeprocess.h"
+#include "support/runcommand.h"
 #include "support/waits.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,6 +180,51 @@ TEST_F(TarnwickRunTest, AScriptEndingTheProgramReleasesWhatItHoldsFirst)
         EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
         EXPECT_TRUE(probeSees("^release 1 50 50 "));
     }
+}
+
+// The widget application is made only when a script first needs it; the box
+// then appears and holds the script until the user answers.
+TEST_F(TarnwickRunTest, AMessageBoxWaitsForTheUserThenTheScriptGoesOn)
+{
+    start({script("print('before') io.stdout:flush() showMsgBox('盒子里的话') print('after')")});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_run.canReadLine(); }));
+    EXPECT_EQ(m_run.readLine(), QByteArray("before\n"));
+    const testsupport::CommandResult box = testsupport::runCommand(
+        "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^提醒$"});
+    ASSERT_TRUE(box.finished) << "no message box appeared";
+    EXPECT_EQ(m_run.state(), QProcess::Running) << "the script went on before the box was answered";
+    const QString window = box.out.split('\n', Qt::SkipEmptyParts).value(0);
+    ASSERT_TRUE(testsupport::runCommand("xdotool", {"windowfocus", "--sync", window}).finished);
+    ASSERT_TRUE(testsupport::runCommand("xdotool", {"key", "Return"}).finished);
+    // The run may have ended while xdotool ran: this thread kept handling
+    // the process's events meanwhile.
+    ASSERT_TRUE(m_run.state() == QProcess::NotRunning || finish());
+    EXPECT_EQ(m_run.exitCode(), 0) << m_run.readAllStandardError().toStdString();
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("after\n"));
+}
+
+// The image codecs are loaded at the first search; the search finds what an
+// independent client shows.
+TEST_F(TarnwickRunTest, ImageSearchFindsWhatAnotherProgramShows)
+{
+    QImage picture(160, 90, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    }
+    const QString ppm = m_dir.filePath("picture.ppm");
+    ASSERT_TRUE(picture.save(ppm, "PPM"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("img"));
+    ASSERT_TRUE(picture.copy(50, 20, 40, 30).save(m_dir.filePath("img/part.png")));
+    testsupport::ProbeProcess shown(QStringLiteral(TARNWICK_XPICTURE),
+                                    {"--geometry", "+900+500", "--title", "picture", "--class", "TarnwickPicture", ppm});
+    ASSERT_TRUE(shown.waitForLine(QRegularExpression("^ready \\d+$")).hasMatch());
+
+    start({script("local x, y, percent = imgMatch('part.png', 99, 5) print(x, y, percent >= 99)")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0) << m_run.readAllStandardError().toStdString();
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("970.0\t535.0\ttrue\n"));
 }
 
 TEST_F(TarnwickRunTest, HelpExplainsTheOptions)

@@ -3,6 +3,8 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
+#include "library/scriptstorage.h"
+#include "packages/scriptpackage.h"
 #include "platform/sim/simdesktop.h"
 #include "platform/winconst.h"
 #include "support/qtprinters.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,17 +30,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + '/' + entry.fileName();
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
 }
 
 // What the runner did, one word group an event: "key 81 down", "mouse 6",
@@ -68,11 +60,19 @@ protected:
         MyContext::initDataFolders(m_root.path(), m_root.path());
     }
 
-    // Runs the staged sample until the desktop has seen count events that
-    // are not pauses of the image search, then stops it; what it did.
+    // Imports the shipped package of the sample as the user does, checks
+    // that its tree loads, runs it until the desktop has seen count events,
+    // then stops it; what it did.
     QStringList run(const QString& name, int count)
     {
-        EXPECT_TRUE(copyFolder(QStringLiteral(TARNWICK_SAMPLES_STAGED) + '/' + name, macroScriptDir(name)));
+        const QString package = QStringLiteral(TARNWICK_SAMPLE_PACKAGES) + '/' + name + ".wvh";
+        const PackageResult imported = importPackage(name, package, MyContext::macroFolder());
+        EXPECT_TRUE(imported.ok()) << imported.message().toStdString();
+        QStandardItemModel tree;
+        QObject commands;
+        QString error;
+        EXPECT_TRUE(loadTree(name, tree, &commands, &error)) << error.toStdString();
+        EXPECT_GT(tree.rowCount(), 0);
         PlayScriptThread runner(macroDefaultFile(name), name);
         runner.start();
         QStringList seen;

@@ -1,6 +1,7 @@
 #include "scriptcentre/samplescript.h"
 #include "scriptcentre/scriptcenterwt.h"
 #include "scriptcentre/scripthelpwt.h"
+#include "support/notices.h"
 #include "support/qtprinters.h"
 #include "support/waits.h"
 #include "widgets/mydialog.h"
@@ -96,15 +97,7 @@ protected:
         box->button(answer)->click();
     }
 
-    QStringList notices() const
-    {
-        QStringList texts;
-        for (const MyDialog* dialog : m_page.findChildren<MyDialog*>()) {
-            if (dialog->isVisible())
-                texts << dialog->text();
-        }
-        return texts;
-    }
+    QStringList notices() const { return testsupport::shownNotices(&m_page); }
 
     static void closeTopLevels()
     {

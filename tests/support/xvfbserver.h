@@ -24,6 +24,8 @@ public:
 
     // The display name, for example ":3".
     QByteArray display() const { return m_display; }
+    // The server's process, for measuring what it spends.
+    pid_t pid() const { return m_pid; }
 
 private:
     XvfbServer(pid_t pid, QByteArray display, QString logPath);

@@ -1,4 +1,5 @@
 #include "xprobewindow.h"
+#include "xwarp.h"
 
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
@@ -258,6 +259,19 @@ TEST_F(X11Hooks, ClicksOfEveryButtonWheelAndMovesArriveInOrder)
     for (const char* line : {"press 1", "release 1", "press 3", "release 3", "press 8", "press 4"}) {
         EXPECT_TRUE(m_probe.events().waitForLine(QRegularExpression(QStringLiteral("^%1 ").arg(line))).hasMatch())
             << line;
+    }
+}
+
+// A warp makes no raw input event, which is what wakes the observer from
+// its quiet state; the slow flush of a quiet desktop still brings it.
+TEST_F(X11Hooks, PointerWarpsOfOtherProgramsArrive)
+{
+    ASSERT_TRUE(installMouseHook(MouseHook::Recorder));
+    for (const QPointF& to : {QPointF(333, 222), QPointF(444, 111)}) {
+        ASSERT_TRUE(warpPointer(int(to.x()), int(to.y())));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return !m_mice.empty() && m_mice.back().type == QEvent::MouseMove && m_mice.back().position == to;
+        })) << "no move to " << to.x() << "," << to.y();
     }
 }
 

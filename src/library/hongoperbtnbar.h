@@ -1,0 +1,20 @@
+#pragma once
+
+#include "widgets/operbtnbar.h"
+
+class OperBtn;
+
+// The macro list page's buttons above its table: import and export of
+// script packages.
+class HongOperBtnBar : public OperBtnBar {
+    Q_OBJECT
+public:
+    explicit HongOperBtnBar(QWidget* parent = nullptr);
+
+    OperBtn* importBtn() const { return m_importBtn; }
+    OperBtn* exportBtn() const { return m_exportBtn; }
+
+private:
+    OperBtn* m_importBtn;
+    OperBtn* m_exportBtn;
+};

@@ -1,0 +1,7 @@
+#include "widgets/mycheckbox.h"
+
+MyCheckBox::MyCheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}

@@ -1,0 +1,390 @@
+#include "context/mycontext.h"
+#include "context/scriptpaths.h"
+#include "engine/playscriptthread.h"
+#include "forms/inputtimedialog.h"
+#include "input/globalhooks.h"
+#include "input/scriptexehotkeybtn.h"
+#include "library/mousehongwt.h"
+#include "library/scriptsettings.h"
+#include "packages/scriptpackage.h"
+#include "platform/winconst.h"
+#include "support/hookfeed.h"
+#include "support/notices.h"
+#include "support/qtprinters.h"
+#include "support/simfixture.h"
+#include "support/waits.h"
+#include "support/winmodeguard.h"
+#include "widgets/answerdialog.h"
+#include "widgets/mydialog.h"
+#include "widgets/mytable.h"
+#include "widgets/namewidget.h"
+#include "widgets/scriptdialog.h"
+#include "widgets/updatenamedialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kF5 = 0x74;
+constexpr int kF6 = 0x75;
+constexpr int kA = 65;
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The page over a scratch macro folder on a simulated desktop whose pauses
+// take real time, so that a running script stays running while the test
+// looks on.
+class MouseHongTest : public testsupport::SimDesktopTest {
+protected:
+    MouseHongTest()
+    {
+        EXPECT_TRUE(m_root.isValid());
+        MyContext::initDataFolders(m_root.path(), m_root.path());
+        sim().simClock().setPaced(true);
+    }
+    ~MouseHongTest() override { closeNotices(); }
+
+    static void makeScript(const QString& name, const QByteArray& lua, const QByteArray& ini = QByteArray())
+    {
+        ASSERT_TRUE(writeAll(macroDefaultFile(name), lua));
+        ASSERT_TRUE(writeAll(macroSettingsFile(name), "[General]\n" + ini));
+    }
+
+    int rowOf(MouseHongWT& page, const QString& name)
+    {
+        for (int row = 0; row < page.table()->rowCount(); ++row) {
+            if (page.scriptName(row) == name)
+                return row;
+        }
+        return -1;
+    }
+
+    static QPushButton* button(MouseHongWT& page, int row, const char* name)
+    {
+        return page.table()->cellWidget(row, 3)->findChild<QPushButton*>(name);
+    }
+
+    void pressKey(int vk)
+    {
+        testsupport::feedKey(sim(), platform::WM_KEYDOWN, vk);
+        testsupport::feedKey(sim(), platform::WM_KEYUP, vk);
+        testsupport::deliverFed();
+    }
+
+    static QStringList notices(const QWidget& owner) { return testsupport::shownNotices(&owner); }
+    static void closeNotices() { testsupport::closeNotices(); }
+
+    // Runs action on the next modal dialog of type Dialog once it is up.
+    template <class Dialog>
+    static void whenModal(QObject* context, const std::function<void(Dialog*)>& action)
+    {
+        QTimer::singleShot(0, context, [action] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            action(dialog);
+        });
+    }
+
+    bool pressedA() const
+    {
+        for (const platform::SimEvent& e : m_sim->log().entries(platform::SimEvent::Kind::Key)) {
+            if (e.vk == kA)
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir m_root;
+    testsupport::WinModeGuard m_winModeGuard;
+    testsupport::HookGuard m_hookGuard;
+    platform::SimDesktop* m_sim = &sim();
+};
+
+TEST_F(MouseHongTest, RowsListTheScriptsWithTheirHotKeys)
+{
+    makeScript("alpha", "mSleep(1)");
+    makeScript("beta", "mSleep(1)", "hotKey=116\n");
+    MouseHongWT page;
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    for (const auto& [name, hotKey] : {std::pair{"alpha", "启停热键(无)"}, std::pair{"beta", "启停热键(F5)"}}) {
+        const int row = rowOf(page, name);
+        ASSERT_GE(row, 0) << name;
+        EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), name);
+        EXPECT_EQ(page.statusLabel(row)->text(), "创建成功");
+        EXPECT_EQ(button(page, row, "hotKeyBtn")->text(), hotKey);
+        for (const char* object : {"executeBtn", "settingBtn", "delBtn"})
+            EXPECT_NE(button(page, row, object), nullptr) << object;
+    }
+}
+
+TEST_F(MouseHongTest, OneHotKeyStartsItsScriptAndStopsItAndAnotherDoesNothingMeanwhile)
+{
+    makeScript("long", "keyDown(65) keyUp(65) while true do mSleep(20) end", "hotKey=116\n");
+    makeScript("other", "keyDown(66) keyUp(66)", "hotKey=117\n");
+    MouseHongWT page;
+    QSignalSpy started(&page, &MouseHongWT::runStarted);
+    QSignalSpy ended(&page, &MouseHongWT::runEnded);
+    ASSERT_TRUE(installKeyHook(KeyHook::Hong));
+    const int row = rowOf(page, "long");
+
+    pressKey(kF5);
+    ASSERT_TRUE(page.isRunning());
+    EXPECT_EQ(page.runningRow(), row);
+    EXPECT_EQ(page.statusLabel(row)->text(), "执行中");
+    EXPECT_EQ(started.count(), 1);
+    QPointer<PlayScriptThread> runner = page.runner();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return pressedA(); }));
+
+    pressKey(kF6);
+    EXPECT_EQ(page.runningRow(), row) << "another script's key does nothing while one runs";
+    button(page, rowOf(page, "other"), "executeBtn")->click();
+    EXPECT_EQ(page.runningRow(), row) << "nor does another script's button";
+
+    pressKey(kF5);
+    EXPECT_FALSE(page.isRunning());
+    EXPECT_EQ(page.statusLabel(row)->text(), "执行结束");
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(testsupport::waitUntil([&runner] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return runner.isNull();
+    }));
+    EXPECT_FALSE(sim().simInput().isKeyDown(kA));
+}
+
+TEST_F(MouseHongTest, AScriptThatEndsOrFailsSaysSoAndItsKeyStartsItAgain)
+{
+    const struct {
+        const char* name;
+        QByteArray lua;
+        bool writeScript;
+        QString status;
+        QString reason; // in the tool tip and the notice
+    } cases[] = {
+        {"ends", "keyDown(65) keyUp(65)", true, "执行结束", QString()},
+        {"lua error", "keyDown(65) keyUp(65) error('broken on purpose')", true, "执行失败", "broken on purpose"},
+        {"missing file", QByteArray(), false, "执行失败", "第1次执行出错"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        MyContext::initDataFolders(root.path(), root.path());
+        makeScript("s", c.lua, "hotKey=116\n");
+        if (!c.writeScript)
+            QFile::remove(macroDefaultFile("s"));
+        MouseHongWT page;
+        QSignalSpy ended(&page, &MouseHongWT::runEnded);
+        ASSERT_TRUE(installKeyHook(KeyHook::Hong));
+        for (int round = 0; round < 2; ++round) {
+            pressKey(kF5);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return ended.count() == round + 1; }));
+            EXPECT_FALSE(page.isRunning());
+            EXPECT_EQ(page.statusLabel(0)->text(), c.status);
+            if (c.reason.isEmpty()) {
+                EXPECT_TRUE(page.statusLabel(0)->toolTip().isEmpty());
+                EXPECT_TRUE(notices(page).isEmpty());
+            } else {
+                EXPECT_TRUE(page.statusLabel(0)->toolTip().contains(c.reason)) << page.statusLabel(0)->toolTip().toStdString();
+                ASSERT_EQ(notices(page).size(), 1);
+                EXPECT_TRUE(notices(page).first().startsWith("脚本执行失败。"));
+            }
+            closeNotices();
+        }
+    }
+}
+
+TEST_F(MouseHongTest, AWindowModeScriptWhoseWindowIsMissingDoesNotRun)
+{
+    makeScript("bound", "mouseLeftClick(10, 10)", "winMode=381\ntopWinClassName=Gone\ntopWinTitleName=Closed game\n");
+    MouseHongWT page;
+    button(page, 0, "executeBtn")->click();
+    EXPECT_FALSE(page.isRunning());
+    EXPECT_EQ(page.runner(), nullptr);
+    EXPECT_EQ(page.statusLabel(0)->text(), "创建成功");
+    EXPECT_EQ(notices(page),
+              QStringList({"找不到脚本绑定的窗口（类名：Gone，标题：Closed game），脚本没有执行。请先打开该窗口。"}));
+    EXPECT_EQ(sim().log().entries(platform::SimEvent::Kind::Mouse).size(), 0u);
+}
+
+TEST_F(MouseHongTest, RenamingChecksTheNameAndMovesTheFolder)
+{
+    makeScript("old", "mSleep(1)");
+    makeScript("taken", "mSleep(1)");
+    MouseHongWT page;
+    const int row = rowOf(page, "old");
+    auto* rename = static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->renameBtn();
+
+    whenModal<UpdateNameDialog>(&page, [](UpdateNameDialog* dialog) {
+        dialog->nameEdit()->setText("has space");
+        EXPECT_FALSE(dialog->nameEdit()->hasAcceptableInput()) << "a space is refused by the validator";
+        dialog->nameEdit()->setText("taken");
+        dialog->ok();
+    });
+    rename->click();
+    EXPECT_EQ(notices(page), QStringList({"当前脚本名称已经存在！"}));
+    EXPECT_EQ(page.scriptName(row), "old");
+    closeNotices();
+
+    whenModal<UpdateNameDialog>(&page, [](UpdateNameDialog* dialog) {
+        dialog->nameEdit()->setText("新名字_2");
+        dialog->ok();
+    });
+    rename->click();
+    EXPECT_EQ(page.scriptName(row), "新名字_2");
+    EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), "新名字_2");
+    EXPECT_TRUE(QFileInfo(macroScriptDir("新名字_2")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(macroScriptDir("old")));
+}
+
+TEST_F(MouseHongTest, SettingsShowTheStoredRunCountAndPauseAndWriteThemBack)
+{
+    makeScript("paced", "mSleep(1)", "exeTimes=3\nhotKey=116\n");
+    MouseHongWT page;
+    whenModal<InputTimeDialog>(&page, [](InputTimeDialog* dialog) {
+        EXPECT_EQ(dialog->timesEdit()->text(), "3");
+        EXPECT_TRUE(dialog->splitEdit()->text().isEmpty()) << "nothing stored, nothing shown";
+        dialog->timesEdit()->setText("7");
+        dialog->splitEdit()->setText("2");
+        dialog->ok();
+    });
+    button(page, 0, "settingBtn")->click();
+    const ScriptSettings stored = readScriptSettings(macroSettingsFile("paced"));
+    EXPECT_EQ(stored.exeTimes, 7);
+    EXPECT_EQ(stored.exeSplitSec, 2);
+    EXPECT_EQ(stored.hotKey, 116) << "the other keys are kept";
+}
+
+TEST_F(MouseHongTest, DeletingAsksThenRemovesTheFolderRowAndHotKey)
+{
+    makeScript("doomed", "keyDown(65) keyUp(65)", "hotKey=116\n");
+    MouseHongWT page;
+    ASSERT_TRUE(installKeyHook(KeyHook::Hong));
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) {
+        EXPECT_EQ(question->text(), "您确定要删除当前脚本吗？");
+        question->cancel();
+    });
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(page.table()->rowCount(), 1) << "cancelled";
+
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) { question->ok(); });
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(page.table()->rowCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(macroScriptDir("doomed")));
+    pressKey(kF5);
+    EXPECT_FALSE(page.isRunning()) << "the deleted script's key is free";
+}
+
+TEST_F(MouseHongTest, ImportAsksAboutCallsBeyondTheScriptApiAndReportsFailures)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString plainSource = outside.filePath("src/plain");
+    const QString riskySource = outside.filePath("src/risky");
+    ASSERT_TRUE(writeAll(plainSource + "/default", "keyDown(65) keyUp(65)\n"));
+    ASSERT_TRUE(writeAll(riskySource + "/default", "keyDown(65)\nos.execute('rm -rf ~')\n"));
+    for (const QString& source : {plainSource, riskySource})
+        ASSERT_TRUE(QDir().mkpath(source + "/img"));
+    ASSERT_TRUE(exportPackage("plain", "wvh", outside.path(), plainSource).ok());
+    ASSERT_TRUE(exportPackage("my.risky", "wvh", outside.path(), riskySource).ok());
+    ASSERT_TRUE(writeAll(outside.filePath("broken.wvh"), QByteArray(48, 'x')));
+
+    MouseHongWT page;
+    auto chooseFile = [&page](const QString& path) {
+        QTimer::singleShot(0, &page, [path] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->windowTitle(), "打开文件");
+            chooser->selectFile(path);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+    };
+
+    chooseFile(outside.filePath("plain.wvh"));
+    page.onImportBtnClicked();
+    EXPECT_EQ(notices(page), QStringList({"脚本导入成功"})) << "no question for a script that only clicks";
+    EXPECT_GE(rowOf(page, "plain"), 0);
+    closeNotices();
+
+    chooseFile(outside.filePath("plain.wvh"));
+    page.onImportBtnClicked();
+    EXPECT_EQ(notices(page), QStringList({"当前脚本已经存在，请先删除再导入！"}));
+    closeNotices();
+
+    QString asked;
+    for (const bool accept : {false, true}) {
+        chooseFile(outside.filePath("my.risky.wvh"));
+        QTimer::singleShot(0, &page, [&page, &asked, accept] {
+            QTimer::singleShot(0, &page, [&asked, accept] {
+                auto* question = qobject_cast<AnswerDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(question, nullptr) << "the user is asked";
+                asked = question->text();
+                accept ? question->ok() : question->cancel();
+            });
+        });
+        page.onImportBtnClicked();
+        EXPECT_TRUE(asked.contains("第2行：os.execute")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("并不能阻止")) << "it says it is a warning";
+        EXPECT_EQ(QFileInfo(macroScriptDir("my.risky")).isDir(), accept);
+        EXPECT_EQ(rowOf(page, "my.risky") >= 0, accept);
+        closeNotices();
+    }
+
+    chooseFile(outside.filePath("broken.wvh"));
+    page.onImportBtnClicked();
+    ASSERT_EQ(notices(page).size(), 1);
+    EXPECT_TRUE(notices(page).first().startsWith("脚本导入失败：")) << notices(page).first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(macroScriptDir("broken")));
+}
+
+TEST_F(MouseHongTest, ExportNeedsATickedScriptAndWritesItsPackage)
+{
+    makeScript("shared", "keyDown(65) keyUp(65)\n");
+    QDir().mkpath(macroImageDir("shared"));
+    MouseHongWT page;
+    page.onExportBtnClicked();
+    EXPECT_EQ(notices(page), QStringList({"请选择要导出的脚本！"}));
+    closeNotices();
+
+    QTemporaryDir target;
+    page.table()->cellWidget(0, 0)->findChild<QAbstractButton*>("checkBox")->setChecked(true);
+    QTimer::singleShot(0, &page, [&target] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->setDirectory(target.path());
+        chooser->selectFile(target.path());
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    page.onExportBtnClicked();
+    EXPECT_EQ(notices(page), QStringList({"脚本导出成功！"}));
+    EXPECT_TRUE(inspectPackage(target.filePath("shared.wvh")).checksumMatches);
+}
+
+TEST(ScriptDialogTest, ShowsTheLinesUpToTheFirstEmptyOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeAll(dir.filePath("default"), "mouseMove(1, 2)\nmSleep(10)\n\nkeyDown(65)\n"));
+    auto* dialog = new ScriptDialog(0, dir.filePath("default"));
+    ASSERT_EQ(dialog->table()->rowCount(), 2);
+    EXPECT_EQ(dialog->table()->item(1, 0)->text(), "2");
+    EXPECT_EQ(dialog->table()->item(1, 1)->text(), "mSleep(10)");
+    delete dialog;
+}
+
+} // namespace
