@@ -17,7 +17,7 @@ shift || true
 # A new target is a program fuzz-<name> of tests/fuzz/CMakeLists.txt with its
 # seeds in tests/data/fuzz/<name>/ (and, if it has one, a dictionary
 # tests/data/fuzz/<name>.dict); list it here as well.
-targets=(tree command settings script)
+targets=(tree command settings script package)
 [ $# -gt 0 ] && targets=("$@")
 
 build_sanitized >/dev/null

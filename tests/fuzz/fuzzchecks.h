@@ -27,4 +27,10 @@ QString checkSettingsFile(const QByteArray& bytes);
 // compiles or is refused with a message; a precompiled chunk is refused.
 QString checkScriptText(const QByteArray& bytes);
 
+// A script package from someone else: imported (every script accepted), it
+// ends as the new script folder or is refused leaving nothing; taken as the
+// archive inside a package, it unpacks only into its own folder. Nothing is
+// ever written outside those folders.
+QString checkPackageFile(const QByteArray& bytes);
+
 } // namespace fuzzchecks

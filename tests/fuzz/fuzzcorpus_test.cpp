@@ -19,6 +19,7 @@ TEST(FuzzCorpus, StoredInputsPassTheirChecks)
         {"command", &fuzzchecks::checkCommandJson},
         {"settings", &fuzzchecks::checkSettingsFile},
         {"script", &fuzzchecks::checkScriptText},
+        {"package", &fuzzchecks::checkPackageFile},
     };
     for (const auto& t : targets) {
         const QDir dir(QStringLiteral(TARNWICK_FUZZ_DATA "/") + t.target);
