@@ -58,19 +58,24 @@ void DragDropTreeWT::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    m_inserted = nullptr;
+    m_insertedIndex = -1;
     m_dropping = true;
     QTreeView::dropEvent(event);
     m_dropping = false;
-    if (m_inserted)
-        emit dropItem(m_insertedParent, m_inserted, m_insertedIndex);
+    if (m_insertedIndex < 0)
+        return;
+    // The model creates the row's items only when the drop fills them in,
+    // after the insertion was announced.
+    QStandardItem* parentItem = m_insertedParent.isValid() ? m_model->itemFromIndex(m_insertedParent) : nullptr;
+    QStandardItem* level = parentItem ? parentItem : m_model->invisibleRootItem();
+    if (QStandardItem* item = level->child(m_insertedIndex, 0))
+        emit dropItem(parentItem, item, m_insertedIndex);
 }
 
 void DragDropTreeWT::onRowsInserted(const QModelIndex& parent, int first)
 {
-    if (!m_dropping || m_inserted)
+    if (!m_dropping || m_insertedIndex >= 0)
         return;
-    m_insertedParent = parent.isValid() ? m_model->itemFromIndex(parent.siblingAtColumn(0)) : nullptr;
-    m_inserted = parent.isValid() ? m_insertedParent->child(first, 0) : m_model->item(first, 0);
+    m_insertedParent = parent.siblingAtColumn(0);
     m_insertedIndex = first;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMetaType>
-#include <QPointer>
+#include <QPersistentModelIndex>
 #include <QStandardItem>
 #include <QTreeView>
 
@@ -39,7 +39,7 @@ private:
 
     QStandardItemModel* m_model;
     bool m_dropping = false;
-    QStandardItem* m_insertedParent = nullptr;
-    QStandardItem* m_inserted = nullptr;
+    // Where the drop inserted its row: the parent and the row's index.
+    QPersistentModelIndex m_insertedParent;
     int m_insertedIndex = -1;
 };

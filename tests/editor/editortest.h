@@ -12,11 +12,14 @@
 #include "forms/pointertapwt.h"
 #include "forms/waitingwt.h"
 #include "widgets/answerdialog.h"
+#include "widgets/mycombobox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -128,7 +131,9 @@ protected:
     }
 
     // Drags a palette command onto the tree at pos and lets the editor
-    // handle it (the form is answered by m_form).
+    // handle it (its form is answered from the modal loop). The drag enters
+    // and moves first, as a real one does: the view takes only a drop whose
+    // drag it accepted.
     void drop(HongDialog& editor, const QString& command, const QPoint& pos)
     {
         QTreeWidget* palette = editor.palette()->commandTree();
@@ -137,6 +142,10 @@ protected:
                                                    Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << command.toStdString();
         std::unique_ptr<QMimeData> mime(model->mimeData(found));
+        QDragEnterEvent enter(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.tree()->viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.tree()->viewport(), &move);
         QDropEvent event(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         event.setDropAction(Qt::CopyAction);
         QCoreApplication::sendEvent(editor.tree()->viewport(), &event);

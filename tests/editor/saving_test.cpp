@@ -26,8 +26,9 @@ class Saving : public EditorTest {
 protected:
     QModelIndex topRow(HongDialog& editor, int row) { return editor.treeModel()->index(row, 0); }
 
-    // A loop holding a click, a condition (with a wait, and an else
-    // holding a loop exit) and a loop exit; then the cursor position.
+    // A loop holding a click, a condition (a wait; else a loop exit: the
+    // else row is a divider among the condition's rows, not a block) and a
+    // loop exit; then the cursor position. Three levels deep.
     void buildScript(HongDialog& editor)
     {
         drop(editor, "循环", belowAll(editor));
@@ -51,7 +52,7 @@ TEST_F(Saving, ASavedScriptLoadsBackAndItsLuaRunsOnTheDesktop)
     {
         auto editor = openEditor(false, name);
         buildScript(*editor);
-        ASSERT_EQ(describe(*editor->treeModel()), "11[2 12[1 13[20]] 17 20] 16 15");
+        ASSERT_EQ(describe(*editor->treeModel()), "11[2 12[1 13 20] 17 20] 16 15");
         lines = generateScript(*editor->treeModel());
         EXPECT_TRUE(editor->onSaveBtnClicked());
         EXPECT_EQ(editor->result(), QDialog::Accepted);
@@ -63,7 +64,7 @@ TEST_F(Saving, ASavedScriptLoadsBackAndItsLuaRunsOnTheDesktop)
     EXPECT_EQ(readScriptSettings(macroSettingsFile(name)).winMode, WIN_MODE_SCREEN);
 
     auto reopened = openEditor(true, name);
-    EXPECT_EQ(describe(*reopened->treeModel()), "11[2 12[1 13[20]] 17 20] 16 15");
+    EXPECT_EQ(describe(*reopened->treeModel()), "11[2 12[1 13 20] 17 20] 16 15");
     EXPECT_EQ(generateScript(*reopened->treeModel()), lines);
     EXPECT_FALSE(reopened->noteLabel()->isVisible());
 
