@@ -2,6 +2,7 @@
 
 #include "../commands/testtree.h"
 #include "commands/commandjson.h"
+#include "context/resourcedir.h"
 #include "commands/elseobj.h"
 #include "commands/getmouseposobj.h"
 #include "commands/hongcodes.h"
@@ -12,7 +13,6 @@
 #include "context/scriptpaths.h"
 #include "library/scriptstorage.h"
 
-#include <QCoreApplication>
 #include <QStandardItemModel>
 
 #include <unistd.h>
@@ -102,7 +102,7 @@ TEST_F(ScriptStorage, PathFunctions)
         {recordedScriptDir("n"), recorded},
         {recordedDefaultFile("n"), recorded + "/default"},
         {recordedSettingsFile("n"), recorded + "/sing.ini"},
-        {samplePackageDir(), QCoreApplication::applicationDirPath() + "/res/script"},
+        {samplePackageDir(), resourceDir() + "/script"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);
