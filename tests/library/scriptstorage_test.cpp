@@ -299,6 +299,39 @@ TEST_F(ScriptStorage, TreeFilesMadeElsewhereAreRead)
     }
 }
 
+// Loops and conditions nested depth levels deep, alternating, around a wait.
+QByteArray nestedTree(int depth)
+{
+    QByteArray tree = R"({"action":"root","children":[)";
+    for (int i = 0; i < depth; ++i)
+        tree += i % 2 ? R"({"action":"11","times":"1","children":[)"
+                      : R"({"action":"12","relation":"360","conditions":[{"oper":"304","var":"a","value":"nil"}],"children":[)";
+    tree += R"({"action":"1","waitMSecs":"1"})";
+    for (int i = 0; i < depth; ++i)
+        tree += "]}";
+    return tree + "]}";
+}
+
+TEST_F(ScriptStorage, LoopsAndConditionsNestAHundredLevelsAtMost)
+{
+    QStandardItemModel tree;
+    QString error;
+    writeAll(macroTreeFile(kName), nestedTree(100));
+    ASSERT_TRUE(loadTree(kName, tree, nullptr, &error)) << error.toStdString();
+    const QStandardItem* item = tree.item(0);
+    int depth = 0;
+    for (; item && item->hasChildren(); item = item->child(0))
+        ++depth;
+    EXPECT_EQ(depth, 100);
+    clearCommandState();
+
+    writeAll(macroTreeFile(kName), nestedTree(101));
+    EXPECT_FALSE(loadTree(kName, tree, nullptr, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("嵌套超过 100 层"))) << error.toStdString();
+    EXPECT_EQ(tree.rowCount(), 0);
+    EXPECT_TRUE(commandKeys().isEmpty()) << "nothing was built of the refused tree";
+}
+
 TEST_F(ScriptStorage, LoadedCommandsTakeTheGivenParent)
 {
     writeAll(macroTreeFile(kName), R"({"action":"root","children":[{"action":"22"}]})");
