@@ -63,6 +63,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
+    Q_INIT_RESOURCE(helppictures);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
 
     SingleInstance instance;

@@ -79,6 +79,8 @@ MainWidget::MainWidget(QWidget* parent)
     connect(m_keyClickMainWT, &KeyClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
     connect(m_mouseHongWT, &MouseHongWT::runStarted, this, &MainWidget::hideToTray);
     connect(m_mouseHongWT, &MouseHongWT::runEnded, this, &MainWidget::restoreFromTray);
+    connect(m_mouseHongWT, &MouseHongWT::editorOpened, this, &QWidget::hide);
+    connect(m_mouseHongWT, &MouseHongWT::editorClosed, this, &QWidget::show);
     listenForHotKey(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");

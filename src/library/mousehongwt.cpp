@@ -1,8 +1,10 @@
 #include "library/mousehongwt.h"
 
+#include "commands/commandstate.h"
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "context/sizepresets.h"
+#include "editor/hongdialog.h"
 #include "engine/playscriptthread.h"
 #include "forms/inputtimedialog.h"
 #include "input/globalkeyevent.h"
@@ -93,6 +95,7 @@ MouseHongWT::MouseHongWT(QWidget* parent)
     m_table->setColumnWidth(1, SizePresets::listNameColumn().width());
     m_table->setColumnWidth(2, SizePresets::listStatusColumn().width());
 
+    connect(m_buttonBar->createBtn(), &QPushButton::clicked, this, &MouseHongWT::onCreateScriptBtnClicked);
     connect(m_buttonBar->importBtn(), &QPushButton::clicked, this, &MouseHongWT::onImportBtnClicked);
     connect(m_buttonBar->exportBtn(), &QPushButton::clicked, this, &MouseHongWT::onExportBtnClicked);
     connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::hongHotKeyEvent, this, &MouseHongWT::on_keyEvent,
@@ -148,6 +151,7 @@ void MouseHongWT::addRow(int row, const QString& name)
     m_table->setCellWidget(row, 2, status);
 
     auto* buttons = new QWidget(m_table);
+    QPushButton* edit = linkButton("编辑脚本", "editScriptBtn", buttons);
     QPushButton* execute = linkButton("执行脚本", "executeBtn", buttons);
     const int key = readScriptSettings(macroSettingsFile(name)).hotKey;
     auto* hotKey = new ScriptExeHotKeyBtn(hotKeyText(key), buttons);
@@ -160,6 +164,7 @@ void MouseHongWT::addRow(int row, const QString& name)
         m_hotKeys[key] = hotKey;
     QPushButton* setting = linkButton("设置", "settingBtn", buttons);
     QPushButton* remove = linkButton("删除", "delBtn", buttons);
+    connect(edit, &QPushButton::clicked, this, &MouseHongWT::onEditScriptBtnClicked);
     connect(execute, &QPushButton::clicked, this, &MouseHongWT::onExecuteBtnClicked);
     connect(hotKey, &QPushButton::clicked, this, &MouseHongWT::onScriptExeHotKeyChangeBtnClicked);
     connect(setting, &QPushButton::clicked, this, &MouseHongWT::onSettingBtnClicked);
@@ -168,7 +173,7 @@ void MouseHongWT::addRow(int row, const QString& name)
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(20);
     buttonLayout->addStretch();
-    for (QPushButton* button : {execute, static_cast<QPushButton*>(hotKey), setting, remove})
+    for (QPushButton* button : {edit, execute, static_cast<QPushButton*>(hotKey), setting, remove})
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
     m_table->setCellWidget(row, 3, buttons);
@@ -454,6 +459,36 @@ void MouseHongWT::onImportBtnClicked(bool)
     }
     addRow(m_table->rowCount(), name);
     notice("脚本导入成功");
+}
+
+void MouseHongWT::onCreateScriptBtnClicked(bool)
+{
+    Busy busy(m_idle);
+    const QString name = newMacroScriptName();
+    if (QFileInfo::exists(macroScriptDir(name)))
+        return;
+    emit editorOpened();
+    clearCommandState();
+    HongDialog editor(false, name, this);
+    if (editor.exec() == QDialog::Accepted)
+        addRow(m_table->rowCount(), editor.scriptName());
+    emit editorClosed();
+}
+
+void MouseHongWT::onEditScriptBtnClicked(bool)
+{
+    Busy busy(m_idle);
+    const int row = rowOfSender();
+    if (row < 0)
+        return;
+    emit editorOpened();
+    clearCommandState();
+    HongDialog editor(true, scriptName(row), this);
+    if (editor.exec() == QDialog::Accepted) {
+        m_table->cellWidget(row, 0)->findChild<MyCheckBox*>("checkBox")->setName(editor.scriptName());
+        static_cast<NameWidget*>(m_table->cellWidget(row, 1))->setName(editor.scriptName());
+    }
+    emit editorClosed();
 }
 
 void MouseHongWT::notice(const QString& text)

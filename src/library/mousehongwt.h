@@ -39,9 +39,14 @@ signals:
     // A script started (the shell hides its window) and ended.
     void runStarted();
     void runEnded();
+    // The macro editor opened and closed (the shell hides its window meanwhile).
+    void editorOpened();
+    void editorClosed();
 
 public slots:
     void onExecuteBtnClicked(bool checked = false);
+    void onEditScriptBtnClicked(bool checked = false);
+    void onCreateScriptBtnClicked(bool checked = false);
     void onDelScriptBtnClicked(bool checked = false);
     void onScriptExeHotKeyChangeBtnClicked(bool checked = false);
     // The page's hot-key listener; it owns the event.

@@ -1,9 +1,11 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
+#include "editor/hongdialog.h"
 #include "engine/playscriptthread.h"
 #include "forms/inputtimedialog.h"
 #include "input/globalhooks.h"
 #include "input/scriptexehotkeybtn.h"
+#include "library/hongoperbtnbar.h"
 #include "library/mousehongwt.h"
 #include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"
@@ -14,8 +16,11 @@
 #include "support/simfixture.h"
 #include "support/waits.h"
 #include "support/winmodeguard.h"
+#include "targeting/hongdialogtoolbar.h"
 #include "widgets/answerdialog.h"
 #include "widgets/mydialog.h"
+#include "widgets/mylineedit.h"
+#include "widgets/operbtn.h"
 #include "widgets/mytable.h"
 #include "widgets/namewidget.h"
 #include "widgets/scriptdialog.h"
@@ -385,6 +390,58 @@ TEST(ScriptDialogTest, ShowsTheLinesUpToTheFirstEmptyOne)
     EXPECT_EQ(dialog->table()->item(1, 0)->text(), "2");
     EXPECT_EQ(dialog->table()->item(1, 1)->text(), "mSleep(10)");
     delete dialog;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MouseHongTest, CreatingAndEditingOpenTheEditorAndFollowItsName)
+{
+    MouseHongWT page;
+    QSignalSpy opened(&page, &MouseHongWT::editorOpened);
+    QSignalSpy closed(&page, &MouseHongWT::editorClosed);
+    EXPECT_EQ(page.buttonBar()->createBtn()->text(), "创建鼠标宏");
+
+    whenModal<HongDialog>(&page, [](HongDialog* editor) {
+        EXPECT_FALSE(editor->isEdit());
+        EXPECT_TRUE(editor->scriptName().startsWith("脚本-"));
+        editor->toolbar()->scriptNameEdit()->setText("made");
+        editor->onSaveBtnClicked();
+    });
+    page.buttonBar()->createBtn()->click();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+    const int row = rowOf(page, "made");
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(QFileInfo::exists(macroDefaultFile("made")));
+
+    QWidget* cell = page.table()->cellWidget(row, 3);
+    EXPECT_EQ(cell->findChildren<QPushButton*>().value(0)->objectName(), "editScriptBtn");
+    whenModal<HongDialog>(&page, [](HongDialog* editor) {
+        EXPECT_TRUE(editor->isEdit());
+        EXPECT_EQ(editor->scriptName(), "made");
+        editor->toolbar()->scriptNameEdit()->setText("remade");
+        editor->onSaveBtnClicked();
+    });
+    button(page, row, "editScriptBtn")->click();
+    EXPECT_EQ(page.scriptName(row), "remade");
+    EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), "remade");
+    EXPECT_EQ(closed.count(), 2);
+
+    // Leaving a new script without saving adds no row and no folder.
+    const int rows = page.table()->rowCount();
+    whenModal<HongDialog>(&page, [](HongDialog* editor) {
+        QTimer::singleShot(0, editor, [] {
+            auto* question = qobject_cast<AnswerDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            question->cancelButton()->click();
+        });
+        editor->closeWin();
+    });
+    page.buttonBar()->createBtn()->click();
+    EXPECT_EQ(page.table()->rowCount(), rows);
+    EXPECT_EQ(QDir(MyContext::macroFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"remade"}));
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+// Renders the macro editor holding a loop with an image command, and a
+// condition with an else, on a real X server and saves it as a PNG for a
+// person to look at: scripts/screenshots.sh runs it under Xvfb at the two
+// screen classes. It drives no assertion; the tests do that.
+
+#include "context/mycontext.h"
+#include "context/scriptpaths.h"
+#include "editor/dragdroptreewt.h"
+#include "editor/hongdialog.h"
+#include "platform/platform.h"
+#include "platform/sim/simdesktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(tarnwick);
+    Q_INIT_RESOURCE(helppictures);
+}
+
+namespace {
+
+const char* const kTree =
+    R"({"action":"root","children":[)"
+    R"({"action":"15","varX":"px","varY":"py"},)"
+    R"({"action":"11","children":[)"
+    R"({"action":"9","clickType":"0","imgName":"chest.png","matchRate":"80","mouseBtn":"1","timeoutSecs":"10"},)"
+    R"({"action":"1","waitMSecs":"500"},)"
+    R"({"action":"12","conditions":[{"oper":"301","resultType":"0","value":"100","var":"px"}],"relation":"360",)"
+    R"("children":[{"action":"1","waitMSecs":"1000"},{"action":"13"},{"action":"20"}]}],"times":"-1"},)"
+    R"({"action":"22"}]})";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    initResources();
+    platform::install(std::make_unique<platform::SimDesktop>());
+    auto* context = new MyContext;
+    context->init();
+    QTemporaryDir data;
+    MyContext::initDataFolders(data.path(), data.path());
+    const QString out = QDir(argv[1]).absolutePath();
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
+    QDir().mkpath(out);
+
+    const QString name = "示例脚本";
+    QDir().mkpath(macroScriptDir(name));
+    QFile tree(macroTreeFile(name));
+    if (!tree.open(QIODevice::WriteOnly) || tree.write(kTree) < 0)
+        return 1;
+    tree.close();
+
+    HongDialog editor(true, name);
+    editor.tree()->expandAll();
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor, 20000))
+        return 1;
+    // Let the style sheets and fonts settle into a painted frame.
+    QTest::qWait(300);
+    const QRect frame = editor.frameGeometry();
+    const QPixmap shot = editor.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QString path = out + "/editor-" + screen + ".png";
+    const bool ok = shot.save(path);
+    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
+    return ok ? 0 : 1;
+}

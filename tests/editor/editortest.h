@@ -1,0 +1,184 @@
+#pragma once
+
+#include "../forms/formtest.h"
+#include "commands/commandrow.h"
+#include "commands/hongcodes.h"
+#include "editor/dragdroptreewt.h"
+#include "editor/hongdialog.h"
+#include "editor/hongdialogcommandwt.h"
+#include "forms/addcommanddialog.h"
+#include "forms/getmouseposwt.h"
+#include "forms/ifwt.h"
+#include "forms/pointertapwt.h"
+#include "forms/waitingwt.h"
+#include "widgets/answerdialog.h"
+#include "widgets/mycombobox.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+// The help pictures are a resource library of their own.
+inline void initHelpPictures()
+{
+    Q_INIT_RESOURCE(helppictures);
+}
+
+namespace editortest {
+
+// The rows of a tree by action code, children in brackets:
+// "11[2 12[1] 17] 16" is a loop holding a click and a condition.
+inline QString describeRow(const QStandardItem* item)
+{
+    QString text = QString::number(rowAction(item));
+    QStringList children;
+    for (const QStandardItem* child : childRows(item))
+        children << describeRow(child);
+    if (!children.isEmpty())
+        text += "[" + children.join(' ') + "]";
+    return text;
+}
+
+inline QString describe(const QStandardItemModel& tree)
+{
+    QStringList rows;
+    for (const QStandardItem* item : topLevelRows(tree))
+        rows << describeRow(item);
+    return rows.join(' ');
+}
+
+// Fills the form of a kind with acceptable values, as a user would.
+inline void fillForm(AddCommandDialog* dialog, int kind)
+{
+    switch (kind) {
+    case hong::Waiting:
+        dialog->form<WaitingWT>(kind)->secondsEdit()->setText("0.01");
+        break;
+    case hong::PointerTap: {
+        auto* form = dialog->form<PointerTapWT>(kind);
+        form->typeCom()->setCurrentIndex(form->typeCom()->findData(hong::PosFixed));
+        form->xEdit()->setText("120");
+        form->yEdit()->setText("80");
+        break;
+    }
+    case hong::GetMousePos: {
+        auto* form = dialog->form<GetMousePosWT>(kind);
+        form->varXEdit()->setText("px");
+        form->varYEdit()->setText("py");
+        break;
+    }
+    case hong::If: {
+        QWidget* row = dialog->form<IfWT>(kind)->conditionRows().value(0);
+        auto* variable = row->findChild<QComboBox*>("firstComb");
+        variable->setCurrentIndex(1);
+        auto* oper = row->findChild<QComboBox*>("secComb");
+        oper->setCurrentIndex(oper->findData(hong::OperEqual));
+        row->findChild<QLineEdit*>("thirdEdit")->setText("1");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The editor of a script on the simulated desktop, shown (not executed) so
+// that the test drives it; its modal forms and questions are answered by
+// the functions set here, from their own modal loops.
+class EditorTest : public formtest::FormTest {
+protected:
+    EditorTest()
+    {
+        initHelpPictures();
+        m_answerer.setInterval(5);
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerModal(); });
+        m_answerer.start();
+    }
+
+    std::unique_ptr<HongDialog> openEditor(bool isEdit, const QString& name)
+    {
+        auto editor = std::make_unique<HongDialog>(isEdit, name);
+        editor->show();
+        // The condition form needs a variable to compare; the editor
+        // started with a clean registry.
+        registerVariable("v");
+        return editor;
+    }
+
+    // Where a drop lands: below every row, onto a row, or just above a row.
+    static QPoint belowAll(HongDialog& editor)
+    {
+        QWidget* viewport = editor.tree()->viewport();
+        return QPoint(60, viewport->height() - 5);
+    }
+    static QPoint onto(HongDialog& editor, const QModelIndex& index)
+    {
+        return editor.tree()->visualRect(index).center();
+    }
+    static QPoint above(HongDialog& editor, const QModelIndex& index)
+    {
+        const QRect rect = editor.tree()->visualRect(index);
+        return QPoint(rect.left() + 40, rect.top() + 1);
+    }
+
+    // Drags a palette command onto the tree at pos and lets the editor
+    // handle it (its form is answered from the modal loop). The drag enters
+    // and moves first, as a real one does: the view takes only a drop whose
+    // drag it accepted.
+    void drop(HongDialog& editor, const QString& command, const QPoint& pos)
+    {
+        QTreeWidget* palette = editor.palette()->commandTree();
+        QAbstractItemModel* model = palette->model();
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, command, 1,
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << command.toStdString();
+        std::unique_ptr<QMimeData> mime(model->mimeData(found));
+        QDragEnterEvent enter(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.tree()->viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.tree()->viewport(), &move);
+        QDropEvent event(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(Qt::CopyAction);
+        QCoreApplication::sendEvent(editor.tree()->viewport(), &event);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void answerModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* form = qobject_cast<AddCommandDialog*>(modal)) {
+            ++m_formsShown;
+            if (m_cancelForm) {
+                form->cancel();
+            } else {
+                fillForm(form, form->kind());
+                form->ok();
+            }
+        } else if (auto* question = qobject_cast<AnswerDialog*>(modal)) {
+            m_questions << question->text();
+            if (!m_answers.isEmpty())
+                m_answers.takeFirst()(question);
+            else
+                question->cancel();
+        }
+    }
+
+    QTimer m_answerer;
+    int m_formsShown = 0;
+    bool m_cancelForm = false;
+    // Each question takes the next answer; without one it is cancelled.
+    QList<std::function<void(AnswerDialog*)>> m_answers;
+    QStringList m_questions;
+};
+
+} // namespace editortest
