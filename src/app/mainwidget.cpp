@@ -79,6 +79,8 @@ MainWidget::MainWidget(QWidget* parent)
     connect(m_keyClickMainWT, &KeyClickMainWT::runEnded, this, &MainWidget::restoreFromTray);
     connect(m_mouseHongWT, &MouseHongWT::runStarted, this, &MainWidget::hideToTray);
     connect(m_mouseHongWT, &MouseHongWT::runEnded, this, &MainWidget::restoreFromTray);
+    connect(m_recorderWT, &RecorderWT::runStarted, this, &MainWidget::hideToTray);
+    connect(m_recorderWT, &RecorderWT::runEnded, this, &MainWidget::restoreFromTray);
     listenForHotKey(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");
