@@ -5,6 +5,9 @@
 // at each XFlush) while the recorder page records. The user-interface thread
 // is kept busy meanwhile (20 ms of work every 50 ms), as a loaded interface
 // would be. Each recorded pause is compared with the true gap:
+// The true moment of each event is taken around an XSync, whose round trip
+// is reported beside the errors: on a loaded machine it bounds how exactly
+// the truth itself is known.
 //   - ours: pauses from the events' X server time stamps (what the page
 //     writes);
 //   - arrival: pauses from when the interface thread got round to each event
@@ -13,7 +16,7 @@
 //
 // The last line reads: RESULT events=.. median_err_ms=.. p99_err_ms=..
 // max_err_ms=.. arrival_median_err_ms=.. arrival_p99_err_ms=..
-// per_event_us_median=.. per_event_us_p99=..
+// per_event_us_median=.. per_event_us_p99=.. round_trip_p99_ms=..
 
 // Qt before Xlib, whose macros (Bool, Status, None) break Qt's headers.
 #include <QApplication>
@@ -123,6 +126,7 @@ int main(int argc, char** argv)
     load.start(50);
 
     std::vector<Clock::time_point> sent(kEvents);
+    Samples roundTrip;
     bool injected = false;
     std::thread injector([&] {
         std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(server->display().constData()));
@@ -132,9 +136,15 @@ int main(int argc, char** argv)
             // A settled start, so that the first measured gap is a gap.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             for (int i = 0; i < kEvents; ++i) {
+                // The server stamps the event while it handles the request,
+                // between the send and the end of the round trip: the middle
+                // of the two is the true moment, within half the trip.
+                const Clock::time_point before = Clock::now();
                 XTestFakeMotionEvent(display.get(), 0, 100 + (i % 2) * 200, 100 + i % 300, CurrentTime);
-                XFlush(display.get());
-                sent[size_t(i)] = Clock::now();
+                XSync(display.get(), False);
+                const Clock::time_point after = Clock::now();
+                sent[size_t(i)] = before + (after - before) / 2;
+                roundTrip.add(ms(after - before));
                 std::this_thread::sleep_for(std::chrono::milliseconds(gap(random)));
             }
             injected = true;
@@ -184,11 +194,13 @@ int main(int argc, char** argv)
                 error.percentile(0.99), error.percentile(1.0));
     std::printf("  from arrival on the interface thread: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
                 arrivalError.median(), arrivalError.percentile(0.99), arrivalError.percentile(1.0));
+    std::printf("  injection round trip (the truth's own uncertainty is half of it): median %.2f ms, p99 %.2f ms\n",
+                roundTrip.median(), roundTrip.percentile(0.99));
     std::printf("  interface-thread work per event: median %.1f us, p99 %.1f us\n", perEventUs.median(),
                 perEventUs.percentile(0.99));
     std::printf("RESULT events=%d median_err_ms=%.2f p99_err_ms=%.2f max_err_ms=%.2f arrival_median_err_ms=%.2f "
-                "arrival_p99_err_ms=%.2f per_event_us_median=%.1f per_event_us_p99=%.1f\n",
+                "arrival_p99_err_ms=%.2f per_event_us_median=%.1f per_event_us_p99=%.1f round_trip_p99_ms=%.2f\n",
                 kEvents - 1, error.median(), error.percentile(0.99), error.percentile(1.0), arrivalError.median(),
-                arrivalError.percentile(0.99), perEventUs.median(), perEventUs.percentile(0.99));
+                arrivalError.percentile(0.99), perEventUs.median(), perEventUs.percentile(0.99), roundTrip.percentile(0.99));
     return 0;
 }
