@@ -1,12 +1,33 @@
-# Shared by run.sh and test.sh: locale, package set-up and the Release build.
+# Shared by run.sh, test.sh and the scripts: locale, package set-up, the
+# Release build and the sanitizer build.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build"
+asan_build_dir="$root/build-asan"
 
 build_tarnwick() {
     "$root/scripts/setup.sh"
     cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build_dir" -j "$(nproc)"
+}
+
+# The first report of AddressSanitizer or UndefinedBehaviorSanitizer ends the
+# program with a failure. Leaks are not looked for here: Qt, fontconfig and
+# Xlib keep what they allocate until the process ends, and the runner's own
+# leaks are measured by bench-soak instead.
+sanitizer_environment() {
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:check_initialization_order=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+}
+
+# The tests and the fuzz targets built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-asan/ (benchmarks left out).
+build_sanitized() {
+    "$root/scripts/setup.sh"
+    sanitizer_environment
+    CC=clang CXX=clang++ cmake -S "$root" -B "$asan_build_dir" -DCMAKE_BUILD_TYPE=Release \
+        -DTARNWICK_SANITIZE=address,undefined -DTARNWICK_FUZZ=ON -DTARNWICK_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$asan_build_dir" -j "$(nproc)"
 }
 
 # Starts a private Xvfb on a free display and exports DISPLAY; xvfb_pid names it.

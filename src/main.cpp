@@ -11,9 +11,44 @@
 #include <QTextCodec>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kUsageText[] =
+    "Usage: tarnwick [-h|--help] [--version]\n"
+    "\n"
+    "Starts Tarnwick, which clicks the mouse, presses keys, records your input and runs macro\n"
+    "scripts on an X11 desktop. Its interface is in Chinese.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this text\n"
+    "  --version    show the version\n"
+    "\n"
+    "Scripts, recordings and captures are kept in ~/.local/share/tarnwick. The X server must\n"
+    "offer the XTEST and RECORD extensions. TARNWICK_PLATFORM=sim starts it on a simulated\n"
+    "desktop instead.\n"
+    "\n"
+    "Exit status: 0 when quit from the tray menu or when another copy already runs, 1 when\n"
+    "closed with the title bar's close button, 2 when the desktop cannot be used.\n";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before anything touches the desktop, so that they work
+    // without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsageText, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tarnwick %s\n", qUtf8Printable(MyContext::version()));
+            return 0;
+        }
+    }
+
     // The desktop is checked before the toolkit connects to it, so that a
     // missing X server or extension is reported in words instead of the
     // toolkit's abort.

@@ -2,6 +2,7 @@
 
 #include "commands/commandrow.h"
 #include "commands/commandstate.h"
+#include "commands/hongcodes.h"
 #include "commands/hongobj.h"
 
 #include <QDebug>
@@ -10,15 +11,39 @@
 
 namespace {
 
-void appendRow(const QStandardItem* item, QStringList& lines);
+// Where a row stands: the kind of the row whose children it is among, whether
+// a loop encloses it, and whether an else came before it at that level.
+struct Place {
+    int parentAction = 0;
+    bool inLoop = false;
+    bool hadElse = false;
+};
 
-void appendChildren(const QStandardItem* item, QStringList& lines)
+void appendRow(const QStandardItem* item, Place& place, QStringList& lines);
+
+void appendChildren(const QStandardItem* item, const Place& outer, QStringList& lines)
 {
+    const int action = rowAction(item);
+    Place place{action, outer.inLoop || action == hong::While, false};
     for (const QStandardItem* child : childRows(item))
-        appendRow(child, lines);
+        appendRow(child, place, lines);
 }
 
-void appendRow(const QStandardItem* item, QStringList& lines)
+// An else has a meaning only once directly inside a condition, a break only
+// inside a loop; anywhere else (a tree file edited by hand, a row dropped
+// where it does not belong) its line would keep the whole script from
+// loading, so it contributes nothing.
+bool belongsHere(int action, Place& place)
+{
+    if (action == hong::Else) {
+        if (place.parentAction != hong::If || place.hadElse)
+            return false;
+        place.hadElse = true;
+    }
+    return action != hong::WhileBreak || place.inLoop;
+}
+
+void appendRow(const QStandardItem* item, Place& place, QStringList& lines)
 {
     const int action = rowAction(item);
     if (isEndMarkerAction(action))
@@ -28,18 +53,22 @@ void appendRow(const QStandardItem* item, QStringList& lines)
         qDebug() << "tree row without a command skipped:" << item->text();
         return;
     }
+    if (!belongsHere(action, place)) {
+        qDebug() << "misplaced row generates nothing:" << item->text();
+        return;
+    }
     const QStringList own = command->luaLines();
     if (isBlockAction(action) && item->hasChildren() && !own.isEmpty()) {
         // A block's last line closes it; its children go before that line.
         lines += own.mid(0, own.size() - 1);
-        appendChildren(item, lines);
+        appendChildren(item, place, lines);
         lines += own.last();
         return;
     }
     // Only a hand-edited tree file puts rows under a command that is not a
     // block; its own lines are kept and its children's follow.
     lines += own;
-    appendChildren(item, lines);
+    appendChildren(item, place, lines);
 }
 
 } // namespace
@@ -47,7 +76,8 @@ void appendRow(const QStandardItem* item, QStringList& lines)
 QStringList generateScript(const QStandardItemModel& tree)
 {
     QStringList lines;
+    Place top;
     for (const QStandardItem* item : topLevelRows(tree))
-        appendRow(item, lines);
+        appendRow(item, top, lines);
     return lines;
 }

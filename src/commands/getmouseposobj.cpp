@@ -2,6 +2,7 @@
 
 #include "commands/commandstate.h"
 #include "commands/hongcodes.h"
+#include "commands/luatext.h"
 
 GetMousePosObj::GetMousePosObj(QObject* parent)
     : HongObj(hong::GetMousePos, parent)
@@ -10,7 +11,7 @@ GetMousePosObj::GetMousePosObj(QObject* parent)
 
 QStringList GetMousePosObj::luaLines() const
 {
-    return {m_varX + ',' + m_varY + QStringLiteral(" = getMousePos();")};
+    return {luaVariable(m_varX) + ',' + luaVariable(m_varY) + QStringLiteral(" = getMousePos();")};
 }
 
 QString GetMousePosObj::title() const

@@ -32,8 +32,8 @@ IfObj::IfObj(QObject* parent)
 {
 }
 
-// Variable names and values are Lua text of the user's choosing: a value is
-// an expression (a text comparison needs the user's own quotes).
+// Values are Lua text of the user's choosing: an expression (a text
+// comparison needs the user's own quotes). Variable names are only names.
 QStringList IfObj::luaLines() const
 {
     QString word;
@@ -45,7 +45,7 @@ QStringList IfObj::luaLines() const
     QString line = QStringLiteral("if");
     for (int i = 0; i < m_conditions.size(); ++i) {
         const IfCondition& c = m_conditions.at(i);
-        line += ' ' + c.var + luaOperator(c.oper) + c.value;
+        line += ' ' + luaVariable(c.var) + luaOperator(c.oper) + c.value;
         if (i + 1 < m_conditions.size())
             line += ' ' + word + ' ';
     }

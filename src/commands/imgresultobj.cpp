@@ -10,8 +10,8 @@ ImgResultObj::ImgResultObj(int action, QObject* parent)
 
 QString ImgResultObj::assignmentLine(const QString& function, const QString& arguments) const
 {
-    return m_varX + ',' + m_varY + ',' + m_varMatchRate + QStringLiteral(" = ") + function + '('
-        + luaStringLiteral(m_imgName) + ',' + arguments + QStringLiteral(");");
+    return luaVariable(m_varX) + ',' + luaVariable(m_varY) + ',' + luaVariable(m_varMatchRate)
+        + QStringLiteral(" = ") + function + '(' + luaStringLiteral(m_imgName) + ',' + arguments + QStringLiteral(");");
 }
 
 QString ImgResultObj::detail() const

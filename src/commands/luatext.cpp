@@ -2,6 +2,8 @@
 
 #include "commands/hongcodes.h"
 
+#include <QStringList>
+
 QString luaStringLiteral(const QString& text)
 {
     QString literal;
@@ -25,6 +27,36 @@ QString luaStringLiteral(const QString& text)
     }
     literal += QLatin1Char('"');
     return literal;
+}
+
+namespace {
+
+// A name that a script may assign as a global of its own.
+bool isLuaName(const QString& name)
+{
+    static const QStringList reserved = {
+        "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
+        "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while",
+        // A name, but the script's environment itself.
+        "_ENV"};
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+        if (!letter && !(u >= '0' && u <= '9'))
+            return false;
+    }
+    return !reserved.contains(name);
+}
+
+} // namespace
+
+QString luaVariable(const QString& name)
+{
+    if (isLuaName(name))
+        return name;
+    return QStringLiteral("_ENV[") + luaStringLiteral(name) + ']';
 }
 
 QString luaOperator(int oper)

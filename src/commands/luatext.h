@@ -10,6 +10,11 @@
 // escaped, so that user text can neither break the script nor inject code.
 QString luaStringLiteral(const QString& text);
 
+// A script variable (a global) as Lua text: the name itself when it is a Lua
+// name, otherwise the same global reached as _ENV["..."], so that a name read
+// from a stored tree can neither break the script nor inject code.
+QString luaVariable(const QString& name);
+
 // The Lua comparison of a condition operator code ("==" for unknown codes).
 QString luaOperator(int oper);
 

@@ -14,7 +14,7 @@ QStringList MoveToObj::luaLines() const
         return {QStringLiteral("mouseMoveRand(") + luaNumber(m_x) + ',' + luaNumber(m_y) + ','
                 + luaNumber(m_offsetX) + ',' + luaNumber(m_offsetY) + ')'};
     if (m_moveToType == hong::PosVariables)
-        return {QStringLiteral("mouseMove(") + m_varX + ',' + m_varY + ')'};
+        return {QStringLiteral("mouseMove(") + luaVariable(m_varX) + ',' + luaVariable(m_varY) + ')'};
     return {QString()};
 }
 

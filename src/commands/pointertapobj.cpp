@@ -4,6 +4,27 @@
 #include "commands/hongcodes.h"
 #include "commands/luatext.h"
 
+namespace {
+
+// Clicks are written one line each, as the editor makes them (one or two);
+// a count above this, which only a tree file edited by hand holds, becomes a
+// loop, so that a huge count cannot make a huge script (or hang its writing).
+constexpr int kClickLinesMax = 10;
+
+void appendClicks(QStringList& lines, const QString& click, int times)
+{
+    if (times <= kClickLinesMax) {
+        for (int i = 0; i < times; ++i)
+            lines.append(click);
+        return;
+    }
+    lines.append(QStringLiteral("for _=1,") + luaNumber(times) + QStringLiteral(" do"));
+    lines.append(click);
+    lines.append(QStringLiteral("end"));
+}
+
+} // namespace
+
 PointerTapObj::PointerTapObj(QObject* parent)
     : HongObj(hong::PointerTap, parent)
 {
@@ -33,16 +54,13 @@ QStringList PointerTapObj::luaLines() const
         default:
             return lines;
         }
-        for (int i = 0; i < m_clickTimes; ++i)
-            lines.append(line);
+        appendClicks(lines, line, m_clickTimes);
         return lines;
     }
 
     const QString position = positionArguments();
     lines.append(position.isNull() ? QString() : QStringLiteral("mouseMove") + position);
-    const QString click = clickLine();
-    for (int i = 0; i < m_clickTimes; ++i)
-        lines.append(click);
+    appendClicks(lines, clickLine(), m_clickTimes);
     return lines;
 }
 
@@ -52,7 +70,7 @@ QString PointerTapObj::positionArguments() const
     if (m_clickType == hong::PosFixed)
         return '(' + luaNumber(m_x) + ',' + luaNumber(m_y) + ')';
     if (m_clickType == hong::PosVariables)
-        return '(' + m_varX + ',' + m_varY + ')';
+        return '(' + luaVariable(m_varX) + ',' + luaVariable(m_varY) + ')';
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "context/initthread.h"
 
-#include <QCoreApplication>
+#include "context/mycontext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +13,14 @@ InitThread::InitThread(QObject* parent)
 
 void InitThread::run()
 {
-    emptyFolder(QCoreApplication::applicationDirPath() + "/res/codec");
+    emptyFolder(MyContext::codecFolder());
 }
 
 void InitThread::emptyFolder(const QString& path)
 {
+    // An empty path would name the working folder.
+    if (path.isEmpty())
+        return;
     const QFileInfoList entries = QDir(path).entryInfoList(
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& entry : entries) {

@@ -2,8 +2,8 @@
 
 #include <QThread>
 
-// Start-up clean-up: empties "res/codec" beside the executable, where package
-// import leaves its temporary files.
+// Start-up clean-up: empties the codec folder under the data root, where
+// package import leaves its temporary files.
 class InitThread : public QThread {
     Q_OBJECT
 public:

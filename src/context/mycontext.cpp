@@ -1,6 +1,7 @@
 #include "context/mycontext.h"
 
 #include "context/initthread.h"
+#include "context/resourcedir.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ struct Values {
     QString macroFolder;
     QString recorderFolder;
     QString screenshotFolder;
+    QString codecFolder;
     bool smallScreen = true;
     QFont normalFont;
     QFont largeFont;
@@ -42,7 +44,7 @@ MyContext::MyContext(QObject* parent)
 void MyContext::init()
 {
     initDataFolders(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
-                    QCoreApplication::applicationDirPath());
+                    fallbackDataRoot(QCoreApplication::applicationDirPath()));
 
     // The interface names its Chinese font by the family it was designed
     // with; on Linux the WenQuanYi font draws those characters in its place.
@@ -65,12 +67,23 @@ void MyContext::init()
 void MyContext::initDataFolders(const QString& userRoot, const QString& fallbackRoot)
 {
     // A per-user location that cannot be written (a read-only home, a full
-    // disk) must not leave the program without script folders.
-    if (!useScriptFolders(userRoot))
+    // disk) must not leave the program without script folders. Without a
+    // fallback the per-user root stays, so that nothing lands in "/".
+    if (!useScriptFolders(userRoot) && !fallbackRoot.isEmpty())
         useScriptFolders(fallbackRoot);
     Values& v = values();
     v.screenshotFolder = v.dataRoot + "/temp/screenshot";
+    v.codecFolder = v.dataRoot + "/temp/codec";
     QDir(v.dataRoot).mkpath("temp/screenshot");
+    QDir(v.dataRoot).mkpath("temp/codec");
+}
+
+QString MyContext::fallbackDataRoot(const QString& executableDir)
+{
+    if (!runsInstalled(executableDir))
+        return executableDir;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + "/tarnwick";
 }
 
 bool MyContext::useScriptFolders(const QString& root)
@@ -109,6 +122,7 @@ QString MyContext::dataRoot() { return values().dataRoot; }
 QString MyContext::macroFolder() { return values().macroFolder; }
 QString MyContext::recorderFolder() { return values().recorderFolder; }
 QString MyContext::screenshotFolder() { return values().screenshotFolder; }
+QString MyContext::codecFolder() { return values().codecFolder; }
 QSize MyContext::screenSize()
 {
     return platform::isInstalled() ? platform::current().windows().screenSize() : QSize();

@@ -20,6 +20,10 @@ public:
     static QString macroFolder();
     static QString recorderFolder();
     static QString screenshotFolder();
+    // Where package import leaves its temporary files; emptied at every
+    // start. It lives under the data root so that an installed program
+    // writes nothing beside its executable.
+    static QString codecFolder();
 
     // The screen's size in device pixels, as the desktop reports it now: the
     // extent that normalised pointer coordinates are measured against. It is
@@ -47,6 +51,11 @@ public:
     // The screen class and the fonts sized for it, from the toolkit's
     // logical screen size and dots per inch.
     static void setScreenClass(int width, int height, qreal logicalDpi);
+
+    // The root used when the per-user one cannot hold the script folders:
+    // the executable's folder in a build tree; once installed, a folder
+    // in the user's private runtime folder, never the installation.
+    static QString fallbackDataRoot(const QString& executableDir);
 
 private:
     static bool useScriptFolders(const QString& root);

@@ -1,8 +1,7 @@
 #include "context/scriptpaths.h"
 
 #include "context/mycontext.h"
-
-#include <QCoreApplication>
+#include "context/resourcedir.h"
 
 QString macroScriptDir(const QString& name)
 {
@@ -51,5 +50,5 @@ QString recordedSettingsFile(const QString& name)
 
 QString samplePackageDir()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/res/script");
+    return resourceDir() + QStringLiteral("/script");
 }

@@ -17,5 +17,5 @@ QString recordedScriptDir(const QString& name);
 QString recordedDefaultFile(const QString& name);
 QString recordedSettingsFile(const QString& name);
 
-// The ready-made packages beside the executable.
+// The ready-made packages among the program's read-only files.
 QString samplePackageDir();

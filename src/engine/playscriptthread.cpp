@@ -2,13 +2,13 @@
 
 #include "context/scriptpaths.h"
 #include "engine/scriptapi.h"
+#include "engine/scriptchunk.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 
 #include <lua.hpp>
 
 #include <QDebug>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,6 +92,11 @@ void PlayScriptThread::setImageDir(const QString& dir)
     m_imageDir = dir;
 }
 
+void PlayScriptThread::setAllowBinary(bool allow)
+{
+    m_allowBinary = allow;
+}
+
 void PlayScriptThread::stop()
 {
     m_interrupt.request();
@@ -126,9 +131,8 @@ void PlayScriptThread::run()
     } else {
         if (openState(state)) {
             m_interrupt.attach(state);
-            const QByteArray path = QFile::encodeName(m_scriptPath);
             for (int i = 0; i < m_exeTimes && !isStopped(); ++i) {
-                runOnce(state, path, i);
+                runOnce(state, i);
                 if (i != m_exeTimes - 1)
                     pauseBetweenRuns();
             }
@@ -143,9 +147,9 @@ void PlayScriptThread::run()
         emit runingOver();
 }
 
-void PlayScriptThread::runOnce(lua_State* state, const QByteArray& path, int index)
+void PlayScriptThread::runOnce(lua_State* state, int index)
 {
-    int status = luaL_loadfilex(state, path.constData(), nullptr);
+    int status = loadScriptFile(state, m_scriptPath, m_allowBinary);
     if (status == LUA_OK)
         status = lua_pcall(state, 0, LUA_MULTRET, 0);
     // A stop unwinds the script by an error of its own; it is not a failure.

@@ -36,6 +36,11 @@ public:
     QString imageDir() const { return m_imageDir; }
     void setImageDir(const QString& dir);
 
+    // Scripts are loaded as text; precompiled chunks only when allowed
+    // before start() (see scriptchunk.h).
+    bool allowsBinary() const { return m_allowBinary; }
+    void setAllowBinary(bool allow);
+
     // From any thread: ends the script at its next interpreted instruction
     // (an operation of the script API that is running finishes first) and
     // skips the remaining runs and pauses. A stopped runner does not emit
@@ -59,7 +64,7 @@ private:
     bool openState(lua_State* state);
     // No run could take place; reported as a failure of the first.
     void reportUnstartable(const QString& why);
-    void runOnce(lua_State* state, const QByteArray& path, int index);
+    void runOnce(lua_State* state, int index);
     void pauseBetweenRuns();
 
     const QString m_scriptPath;
@@ -67,6 +72,7 @@ private:
     const int m_exeTimes;
     const int m_exeSplitSec;
     QString m_imageDir;
+    bool m_allowBinary = false;
     ScriptInterrupt m_interrupt;
     std::atomic<int> m_failedRuns{0};
 };

@@ -4,6 +4,7 @@
 #include "context/scriptpaths.h"
 #include "context/sizepresets.h"
 #include "engine/playscriptthread.h"
+#include "forms/inputtimedialog.h"
 #include "input/globalkeyevent.h"
 #include "input/keyname.h"
 #include "input/keypressdialog.h"
@@ -34,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -156,15 +158,17 @@ void MouseHongWT::addRow(int row, const QString& name)
     hotKey->setHotKey(key);
     if (key != -1)
         m_hotKeys[key] = hotKey;
+    QPushButton* setting = linkButton("设置", "settingBtn", buttons);
     QPushButton* remove = linkButton("删除", "delBtn", buttons);
     connect(execute, &QPushButton::clicked, this, &MouseHongWT::onExecuteBtnClicked);
     connect(hotKey, &QPushButton::clicked, this, &MouseHongWT::onScriptExeHotKeyChangeBtnClicked);
+    connect(setting, &QPushButton::clicked, this, &MouseHongWT::onSettingBtnClicked);
     connect(remove, &QPushButton::clicked, this, &MouseHongWT::onDelScriptBtnClicked);
     auto* buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(20);
     buttonLayout->addStretch();
-    for (QPushButton* button : {execute, static_cast<QPushButton*>(hotKey), remove})
+    for (QPushButton* button : {execute, static_cast<QPushButton*>(hotKey), setting, remove})
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
     m_table->setCellWidget(row, 3, buttons);
@@ -348,6 +352,29 @@ void MouseHongWT::onUpdateNameBtnClicked(bool)
     }
     m_table->cellWidget(row, 0)->findChild<MyCheckBox*>("checkBox")->setName(newName);
     static_cast<NameWidget*>(m_table->cellWidget(row, 1))->setName(newName);
+}
+
+void MouseHongWT::onSettingBtnClicked(bool)
+{
+    Busy busy(m_idle);
+    const int row = rowOfSender();
+    if (row < 0)
+        return;
+    const QString ini = macroSettingsFile(scriptName(row));
+    const QSettings stored(ini, QSettings::IniFormat);
+    InputTimeDialog dialog(this);
+    for (const auto& [key, edit] : {std::pair{singkey::ExeTimes, dialog.timesEdit()},
+                                    std::pair{singkey::ExeSplitSec, dialog.splitEdit()}}) {
+        if (stored.contains(key))
+            edit->setText(stored.value(key).toString());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QVariantMap values{{singkey::ExeTimes, dialog.timesEdit()->text().toInt()},
+                             {singkey::ExeSplitSec, dialog.splitEdit()->text().toInt()}};
+    QString error;
+    if (!writeScriptSettings(ini, values, &error))
+        notice(QStringLiteral("设置没有保存：") + error);
 }
 
 void MouseHongWT::onDelScriptBtnClicked(bool)

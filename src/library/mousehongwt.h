@@ -48,6 +48,7 @@ public slots:
     void on_keyEvent(QKeyEvent* event, int winKey);
     void stopScript();
     void onUpdateNameBtnClicked(bool checked = false);
+    void onSettingBtnClicked(bool checked = false);
     void onImportBtnClicked(bool checked = false);
     void onExportBtnClicked(bool checked = false);
 

@@ -62,6 +62,24 @@ QJsonArray rowsJson(const QList<const QStandardItem*>& rows)
     return array;
 }
 
+// How deeply loops and conditions may nest in a stored tree. The interpreter
+// refuses to load a script nested much deeper (it stops at about 200 levels
+// of syntax), and no one builds such a tree in the editor.
+constexpr int kMaxTreeDepth = 100;
+
+// Whether no more than depthLeft levels of children lie below elements.
+bool nestsWithin(const QJsonArray& elements, int depthLeft)
+{
+    if (depthLeft < 0)
+        return false;
+    for (const QJsonValue& value : elements) {
+        const QJsonValue children = value.toObject().value(QLatin1String("children"));
+        if (children.isArray() && !nestsWithin(children.toArray(), depthLeft - 1))
+            return false;
+    }
+    return true;
+}
+
 void appendRows(const QJsonArray& elements, QStandardItem* parent, QObject* commandParent)
 {
     for (const QJsonValue& value : elements) {
@@ -81,13 +99,17 @@ void appendRows(const QJsonArray& elements, QStandardItem* parent, QObject* comm
 
 } // namespace
 
-bool saveTreeFile(const QString& name, const QStandardItemModel& tree, QString* error)
+QByteArray treeFileBytes(const QStandardItemModel& tree)
 {
     QJsonObject root;
     root.insert(QStringLiteral("action"), QStringLiteral("root"));
     root.insert(QStringLiteral("children"), rowsJson(topLevelRows(tree)));
-    return replaceFile(macroTreeFile(name),
-                       QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n', error);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool saveTreeFile(const QString& name, const QStandardItemModel& tree, QString* error)
+{
+    return replaceFile(macroTreeFile(name), treeFileBytes(tree), error);
 }
 
 bool saveScriptFile(const QString& name, const QStringList& lines, QString* error)
@@ -95,7 +117,7 @@ bool saveScriptFile(const QString& name, const QStringList& lines, QString* erro
     return writeScriptText(macroDefaultFile(name), lines, error);
 }
 
-bool writeScriptText(const QString& path, const QStringList& lines, QString* error)
+QByteArray scriptFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -103,7 +125,12 @@ bool writeScriptText(const QString& path, const QStringList& lines, QString* err
         bytes += '\n';
     }
     bytes += '\n';
-    return replaceFile(path, bytes, error);
+    return bytes;
+}
+
+bool writeScriptText(const QString& path, const QStringList& lines, QString* error)
+{
+    return replaceFile(path, scriptFileBytes(lines), error);
 }
 
 bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandParent, QString* error)
@@ -122,7 +149,19 @@ bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandPar
                      + file.errorString() + QStringLiteral("）"));
         return false;
     }
-    QByteArray bytes = file.readAll().trimmed();
+    QString why;
+    if (loadTreeBytes(file.readAll(), tree, commandParent, &why))
+        return true;
+    setError(error, QStringLiteral("脚本文件无效：") + path
+                        + (why.isEmpty() ? QString() : QStringLiteral("（") + why + QStringLiteral("）")));
+    return false;
+}
+
+bool loadTreeBytes(QByteArray bytes, QStandardItemModel& tree, QObject* commandParent, QString* error)
+{
+    tree.removeRows(0, tree.rowCount());
+    tree.setColumnCount(2);
+    bytes = bytes.trimmed();
     // Editors elsewhere may have put a byte-order mark in front.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -130,15 +169,21 @@ bool loadTree(const QString& name, QStandardItemModel& tree, QObject* commandPar
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        setError(error, QStringLiteral("脚本文件无效：") + path + QStringLiteral("（")
-                     + parseError.errorString() + QStringLiteral("）"));
+        if (error)
+            *error = parseError.errorString();
         return false;
     }
     if (!document.isObject()) {
-        setError(error, QStringLiteral("脚本文件无效：") + path);
+        if (error)
+            error->clear();
         return false;
     }
-    appendRows(document.object().value(QLatin1String("children")).toArray(),
-               tree.invisibleRootItem(), commandParent);
+    const QJsonArray rows = document.object().value(QLatin1String("children")).toArray();
+    if (!nestsWithin(rows, kMaxTreeDepth)) {
+        if (error)
+            *error = QStringLiteral("循环和条件嵌套超过 %1 层").arg(kMaxTreeDepth);
+        return false;
+    }
+    appendRows(rows, tree.invisibleRootItem(), commandParent);
     return true;
 }

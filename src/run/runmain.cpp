@@ -4,6 +4,7 @@
 #include "backendchoice.h"
 #include "context/mycontext.h"
 #include "engine/playscriptthread.h"
+#include "engine/scriptchunk.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 #include "run/runoptions.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -92,6 +94,14 @@ int main(int argc, char* argv[])
         printError(QStringLiteral("cannot read the script %1").arg(options.scriptPath));
         return kCannotStart;
     }
+    if (!options.allowBinary) {
+        QFile file(options.scriptPath);
+        if (file.open(QIODevice::ReadOnly) && isPrecompiledChunk(file.read(4096))) {
+            printError(binaryChunkRefusal(options.scriptPath)
+                       + QStringLiteral(" (--allow-binary runs precompiled chunks you trust)"));
+            return kCannotStart;
+        }
+    }
 
     // The desktop is checked before the toolkit connects to it, so that a
     // missing X server or extension is reported in words.
@@ -132,6 +142,7 @@ int main(int argc, char* argv[])
     // Until a script needs the widget application there is no event loop:
     // the runner's signals are handled on its own thread.
     PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
+    runner.setAllowBinary(options.allowBinary);
     runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
                                                   : QDir(options.imageDir).absolutePath());
     QObject::connect(&runner, &PlayScriptThread::scriptError, &runner, [&](int run, const QString& message) {

@@ -31,6 +31,8 @@ bool parseRunArguments(const QStringList& arguments, RunOptions* options, QStrin
         };
         if (arg == "-h" || arg == "--help") {
             options->help = true;
+        } else if (arg == "--allow-binary") {
+            options->allowBinary = true;
         } else if (arg == "--verbose") {
             options->verbose = true;
         } else if (arg == "--times") {
@@ -87,6 +89,8 @@ QString runUsage()
         "                        WM_NAME show them), frame included\n"
         "  --images DIR          folder of the pictures named in imgMatch and waitingImgMatch\n"
         "                        (default: the folder \"img\" beside the script)\n"
+        "  --allow-binary        also run precompiled chunks (luac5.4 output). Lua does not check them,\n"
+        "                        and a crafted one can corrupt its memory: only for chunks you built\n"
         "  --verbose             write the runner's debug log to standard error\n"
         "  -h, --help            show this text\n"
         "\n"

@@ -12,6 +12,7 @@ struct RunOptions {
     QString windowClass;
     QString windowTitle;
     QString imageDir; // empty: the "img" folder beside the script
+    bool allowBinary = false; // precompiled Lua chunks are refused unless asked for
     bool verbose = false;
     bool help = false;
 };

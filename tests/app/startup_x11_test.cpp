@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "support/ipcleftovers.h"
 #include "support/runcommand.h"
 #include "support/waits.h"
 #include "support/xvfbserver.h"
@@ -16,9 +17,6 @@
 
 #include <csignal>
 
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
 
 using testsupport::waitUntil;
 
@@ -86,28 +84,9 @@ bool windowGone(platform::WindowHandle window)
     return !platform::current().windows().windowRect(window, &rect);
 }
 
-// A killed copy leaves its running mark and the start-up semaphore in the
-// kernel. Their keys come from files in the copy's temporary folder, which
-// goes with the test, so no later start could reclaim them: the test removes
-// them itself. The toolkit derives each key with ftok(file, 'Q').
-void removeIpcLeftovers(const QString& folder)
-{
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-        const key_t key = ::ftok(QFile::encodeName(file.absoluteFilePath()).constData(), 'Q');
-        if (key == -1)
-            continue;
-        const int segment = ::shmget(key, 0, 0);
-        if (segment != -1)
-            ::shmctl(segment, IPC_RMID, nullptr);
-        const int semaphore = ::semget(key, 0, 0);
-        if (semaphore != -1)
-            ::semctl(semaphore, 0, IPC_RMID);
-    }
-}
-
 class StartupTest : public ::testing::Test {
 protected:
-    ~StartupTest() override { removeIpcLeftovers(m_dataHome.path()); }
+    ~StartupTest() override { testsupport::removeIpcLeftovers(m_dataHome.path()); }
 
     QTemporaryDir m_dataHome;
 };
@@ -150,7 +129,7 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
 
 TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)
 {
-    const QString codec = QFileInfo(kProgram).absolutePath() + "/res/codec";
+    const QString codec = m_dataHome.path() + "/tarnwick/temp/codec";
     ASSERT_TRUE(QDir().mkpath(codec + "/leftover/inner"));
     QFile stale(codec + "/.hidden-part");
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));

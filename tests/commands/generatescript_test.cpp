@@ -132,4 +132,59 @@ TEST_F(GenerateScript, RowsWithoutCommandAreSkipped)
     EXPECT_EQ(generateScript(m_tree), QStringList({"mSleep(1)", "mSleep(2)"}));
 }
 
+// Where an else or a break cannot stand (a tree file edited by hand), it
+// would keep the whole script from loading; it generates nothing there.
+TEST_F(GenerateScript, MisplacedElseAndBreakGenerateNothing)
+{
+    const QString ifLine = QStringLiteral("if a==1");
+    const QStringList counted = {"whileConditionCommand=0", "while(whileConditionCommand<2)", "do"};
+    const QString countedEnd = QStringLiteral("whileConditionCommand=whileConditionCommand+1;end");
+    const struct {
+        const char* what;
+        std::function<void(QStandardItemModel&)> build;
+        QStringList lines;
+    } cases[] = {
+        {"else at the top", [](QStandardItemModel& t) { addCommand(t, new ElseObj); addCommand(t, wait(1)); },
+         {"mSleep(1)"}},
+        {"else in a loop",
+         [](QStandardItemModel& t) {
+             QStandardItem* body = addCommand(t, loop(2));
+             addCommand(body, wait(1));
+             addCommand(body, new ElseObj);
+         },
+         counted + QStringList{"mSleep(1)", countedEnd}},
+        {"second else of a condition",
+         [](QStandardItemModel& t) {
+             QStandardItem* body = addCommand(t, ifVar("a", 304, "1"));
+             addCommand(body, wait(1));
+             addCommand(body, new ElseObj);
+             addCommand(body, wait(2));
+             addCommand(body, new ElseObj);
+         },
+         {ifLine, "then", "mSleep(1)", "else", "mSleep(2)", "end"}},
+        {"else under a condition inside a loop is the condition's",
+         [](QStandardItemModel& t) {
+             QStandardItem* condition = addCommand(addCommand(t, loop(2)), ifVar("a", 304, "1"));
+             addCommand(condition, new ElseObj);
+         },
+         counted + QStringList{ifLine, "then", "else", "end", countedEnd}},
+        {"break at the top", [](QStandardItemModel& t) { addCommand(t, new WhileBreakObj); }, {}},
+        {"break in a condition outside loops",
+         [](QStandardItemModel& t) { addCommand(addCommand(t, ifVar("a", 304, "1")), new WhileBreakObj); },
+         {ifLine, "then", "end"}},
+        {"break in a condition inside a loop",
+         [](QStandardItemModel& t) {
+             addCommand(addCommand(addCommand(t, loop(2)), ifVar("a", 304, "1")), new WhileBreakObj);
+         },
+         counted + QStringList{ifLine, "then", "break", "end", countedEnd}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStandardItemModel tree;
+        c.build(tree);
+        EXPECT_EQ(generateScript(tree), c.lines);
+        clearCommandState();
+    }
+}
+
 } // namespace

@@ -49,9 +49,9 @@ quint32 testSeed()
     return ok ? seed : QRandomGenerator::global()->generate();
 }
 
-// Random commands: every field random, user texts full of the characters
-// that break string literals. Names and condition values, which the script
-// takes as Lua code by design, are kept to valid Lua.
+// Random commands: every field random, user texts and variable names full of
+// the characters that break string literals. Condition values, which the
+// script takes as Lua code by design, are kept to valid Lua.
 class RandomCommands {
 public:
     explicit RandomCommands(quint32 seed) : m_random(seed) {}
@@ -98,7 +98,11 @@ public:
         return t;
     }
 
-    QString name()
+    // A variable name: mostly a Lua name, sometimes any text (a stored tree
+    // may hold anything).
+    QString name() { return chance(15) ? text() : luaName(); }
+
+    QString luaName()
     {
         static const char* const keywords[] = {"and", "break", "do", "else", "elseif", "end",
                                                "false", "for", "function", "goto", "if", "in",
@@ -124,7 +128,7 @@ public:
         case 2:
             return luaStringLiteral(text());
         case 3:
-            return name();
+            return luaName();
         default:
             return QStringLiteral("nil");
         }
@@ -313,6 +317,52 @@ TEST_F(LuaProperty, GeneratedScriptsAreValidLua)
         lua_pop(lua.get(), 1);
         clearCommandState();
     }
+}
+
+// Whatever its name, a variable is the global of that name and nothing else.
+TEST_F(LuaProperty, VariablesAreTheGlobalsOfTheirNames)
+{
+    const quint32 seed = testSeed();
+    SCOPED_TRACE(testing::Message() << "TARNWICK_SEED=" << seed);
+    RandomCommands random(seed);
+    LuaState lua(luaL_newstate());
+    ASSERT_TRUE(lua);
+
+    QStringList names = {"x", "end", "a b", "", "1x", "x) os.exit(", "_ENV", "px\n"};
+    for (int round = 0; round < 500; ++round)
+        names << random.name();
+    for (const QString& name : names) {
+        const QByteArray chunk = (luaVariable(name) + " = 42 return " + luaVariable(name)).toUtf8();
+        ASSERT_EQ(luaL_loadstring(lua.get(), chunk.constData()), LUA_OK) << chunk.toStdString();
+        ASSERT_EQ(lua_pcall(lua.get(), 0, 1, 0), LUA_OK) << chunk.toStdString();
+        EXPECT_EQ(lua_tointeger(lua.get(), -1), 42) << chunk.toStdString();
+        lua_pop(lua.get(), 1);
+        const QByteArray global = name.toUtf8();
+        lua_pushglobaltable(lua.get());
+        lua_pushlstring(lua.get(), global.constData(), size_t(global.size()));
+        lua_rawget(lua.get(), -2);
+        EXPECT_EQ(lua_tointeger(lua.get(), -1), 42) << chunk.toStdString();
+        lua_pop(lua.get(), 2);
+    }
+}
+
+TEST_F(LuaProperty, LuaNamesStayAsTheyAre)
+{
+    const struct {
+        QString name;
+        QString lua;
+    } cases[] = {
+        {"px", "px"},
+        {"_x1", "_x1"},
+        {"end", "_ENV[\"end\"]"},
+        {"_ENV", "_ENV[\"_ENV\"]"},
+        {"1x", "_ENV[\"1x\"]"},
+        {"a b", "_ENV[\"a b\"]"},
+        {"", "_ENV[\"\"]"},
+        {QString::fromUtf8("变量"), QString::fromUtf8("_ENV[\"变量\"]")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(luaVariable(c.name), c.lua) << c.name.toStdString();
 }
 
 // A literal does not only load: it yields exactly the user's text.

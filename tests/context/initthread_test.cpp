@@ -1,4 +1,5 @@
 #include "context/initthread.h"
+#include "context/mycontext.h"
 #include "support/qtprinters.h"
 #include "support/waits.h"
 
@@ -75,32 +76,13 @@ TEST(InitThreadTest, AMissingFolderIsHarmlessAndStaysMissing)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("file"))) << "a file in the folder's place is left alone";
 }
 
-// Removes the "res" folder beside the test program when the test made it.
-class ResFolderGuard {
-public:
-    explicit ResFolderGuard(const QString& res)
-        : m_res(res)
-        , m_existed(QFileInfo::exists(res))
-    {
-    }
-    ~ResFolderGuard()
-    {
-        if (!m_existed)
-            QDir(m_res).removeRecursively();
-    }
-    ResFolderGuard(const ResFolderGuard&) = delete;
-    ResFolderGuard& operator=(const ResFolderGuard&) = delete;
-
-private:
-    QString m_res;
-    bool m_existed;
-};
-
-TEST(InitThreadTest, RunEmptiesResCodecBesideTheExecutable)
+TEST(InitThreadTest, RunEmptiesTheCodecFolderUnderTheDataRoot)
 {
-    const QString res = QCoreApplication::applicationDirPath() + "/res";
-    ResFolderGuard guard(res);
-    const QString codec = res + "/codec";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MyContext::initDataFolders(dir.filePath("user"), dir.filePath("exe"));
+    const QString codec = MyContext::codecFolder();
+    ASSERT_EQ(codec, dir.filePath("user/temp/codec"));
     fill(codec);
 
     InitThread thread;
@@ -109,6 +91,20 @@ TEST(InitThreadTest, RunEmptiesResCodecBesideTheExecutable)
     ASSERT_TRUE(finished.count() > 0 || finished.wait(testsupport::kWaitMs));
     EXPECT_TRUE(QFileInfo(codec).isDir());
     EXPECT_EQ(entriesOf(codec), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/res/codec"))
+        << "nothing is made beside the executable";
+}
+
+TEST(InitThreadTest, AnEmptyPathLeavesTheWorkingFolderAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeFile(dir.filePath("keep.txt")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    InitThread::emptyFolder(QString());
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("keep.txt")));
 }
 
 } // namespace

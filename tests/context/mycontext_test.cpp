@@ -79,6 +79,8 @@ protected:
         EXPECT_EQ(MyContext::macroFolder(), root + "/script/hong");
         EXPECT_EQ(MyContext::recorderFolder(), root + "/script/recorder");
         EXPECT_EQ(MyContext::screenshotFolder(), root + "/temp/screenshot");
+        EXPECT_EQ(MyContext::codecFolder(), root + "/temp/codec");
+        EXPECT_TRUE(isDir(root + "/temp/codec"));
         EXPECT_TRUE(isDir(root + "/script/hong"));
         EXPECT_TRUE(isDir(root + "/script/recorder"));
         EXPECT_TRUE(isDir(root + "/temp/screenshot"));
@@ -122,6 +124,32 @@ TEST_F(DataFoldersTest, AnUnusableUserRootFallsBackBesideTheExecutable)
         expectFoldersUnder(m_fallback);
         EXPECT_FALSE(isDir(m_user + "/temp/screenshot"));
     }
+}
+
+TEST_F(DataFoldersTest, WithoutAFallbackTheUserRootStays)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(putFile(m_user));
+    MyContext::initDataFolders(m_user, QString());
+    EXPECT_EQ(MyContext::dataRoot(), m_user);
+    EXPECT_EQ(MyContext::macroFolder(), m_user + "/script/hong") << "an empty root would mean \"/script/hong\"";
+}
+
+// An installed program falls back to the user's runtime folder, a build
+// tree to the executable's folder.
+TEST_F(DataFoldersTest, TheFallbackRootIsNeverInsideAnInstallation)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    const QString build = m_dir.filePath("build/bin");
+    const QString installed = m_dir.filePath("usr/bin");
+    ASSERT_TRUE(QDir().mkpath(build + "/res"));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("usr/share/tarnwick")));
+
+    EXPECT_EQ(MyContext::fallbackDataRoot(build), build);
+    const QString fallback = MyContext::fallbackDataRoot(installed);
+    EXPECT_FALSE(fallback.isEmpty());
+    EXPECT_FALSE(fallback.startsWith(m_dir.path())) << fallback.toStdString();
 }
 
 } // namespace

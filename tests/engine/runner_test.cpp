@@ -3,7 +3,84 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 namespace {
+
+// What luac5.4 writes for source: the interpreter's own dump of the chunk.
+QByteArray precompiled(const char* source)
+{
+    lua_State* state = luaL_newstate();
+    QByteArray chunk;
+    if (luaL_loadstring(state, source) == LUA_OK) {
+        lua_dump(state,
+                 [](lua_State*, const void* bytes, size_t size, void* out) {
+                     static_cast<QByteArray*>(out)->append(static_cast<const char*>(bytes), int(size));
+                     return 0;
+                 },
+                 &chunk, 0);
+    }
+    lua_close(state);
+    return chunk;
+}
+
+TEST_F(RunnerTest, PrecompiledChunksAreRefusedUnlessAllowed)
+{
+    const QByteArray chunk = precompiled("keyDown(65) keyUp(65)");
+    ASSERT_TRUE(chunk.startsWith("\x1bLua"));
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool allowBinary;
+        bool runs;
+    } cases[] = {
+        {"a chunk", chunk, false, false},
+        {"a chunk after a #! line", "#!/usr/bin/tarnwick-run\n" + chunk, false, false},
+        {"a chunk behind a byte-order mark and a # line", "\xEF\xBB\xBF# compiled\n" + chunk, false, false},
+        {"a chunk when allowed", chunk, true, true},
+        {"a chunk after a #! line when allowed", "#!/usr/bin/tarnwick-run\n" + chunk, true, true},
+        {"text when binary is allowed", "keyDown(65) keyUp(65)", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim().log().clear();
+        const QString path = writeScript(c.file);
+        PlayScriptThread runner(path, "script", 2);
+        runner.setAllowBinary(c.allowBinary);
+        const Execution e = finish(runner);
+        ASSERT_TRUE(e.finished);
+        EXPECT_EQ(e.runingOver, 1);
+        if (c.runs) {
+            EXPECT_TRUE(e.errors.isEmpty()) << e.errors.value(0).toStdString();
+            EXPECT_EQ(keysPressed(), (std::vector<int>{65, 65}));
+        } else {
+            EXPECT_TRUE(keysPressed().empty()) << "nothing of the chunk ran";
+            ASSERT_EQ(e.errors.size(), 2) << "every run refuses it";
+            EXPECT_EQ(e.errors[0], path + " is a precompiled Lua chunk, not script text; only script text is run");
+        }
+    }
+}
+
+TEST_F(RunnerTest, ALeadingHashLineIsSkippedAndLinesKeepTheirNumbers)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"#! line", "#!/usr/bin/tarnwick-run\nkeyDown(65)\nerror('on line three')\n"},
+        {"byte-order mark and # line", "\xEF\xBB\xBF# a script\nkeyDown(65)\nerror('on line three')\n"},
+        {"byte-order mark alone", "\xEF\xBB\xBF\nkeyDown(65)\nerror('on line three')\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim().log().clear();
+        const Execution e = runScript(c.file);
+        ASSERT_TRUE(e.finished);
+        ASSERT_EQ(e.errors.size(), 1);
+        EXPECT_TRUE(e.errors[0].endsWith("script.lua:3: on line three")) << e.errors[0].toStdString();
+        EXPECT_EQ(timesPressed(65), 1);
+    }
+}
 
 TEST_F(RunnerTest, RunsTheScriptTimesWithPausesBetweenRuns)
 {

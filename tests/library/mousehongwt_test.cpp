@@ -1,9 +1,11 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
+#include "forms/inputtimedialog.h"
 #include "input/globalhooks.h"
 #include "input/scriptexehotkeybtn.h"
 #include "library/mousehongwt.h"
+#include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"
 #include "platform/winconst.h"
 #include "support/hookfeed.h"
@@ -128,7 +130,7 @@ TEST_F(MouseHongTest, RowsListTheScriptsWithTheirHotKeys)
         EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), name);
         EXPECT_EQ(page.statusLabel(row)->text(), "创建成功");
         EXPECT_EQ(button(page, row, "hotKeyBtn")->text(), hotKey);
-        for (const char* object : {"executeBtn", "delBtn"})
+        for (const char* object : {"executeBtn", "settingBtn", "delBtn"})
             EXPECT_NE(button(page, row, object), nullptr) << object;
     }
 }
@@ -249,6 +251,24 @@ TEST_F(MouseHongTest, RenamingChecksTheNameAndMovesTheFolder)
     EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), "新名字_2");
     EXPECT_TRUE(QFileInfo(macroScriptDir("新名字_2")).isDir());
     EXPECT_FALSE(QFileInfo::exists(macroScriptDir("old")));
+}
+
+TEST_F(MouseHongTest, SettingsShowTheStoredRunCountAndPauseAndWriteThemBack)
+{
+    makeScript("paced", "mSleep(1)", "exeTimes=3\nhotKey=116\n");
+    MouseHongWT page;
+    whenModal<InputTimeDialog>(&page, [](InputTimeDialog* dialog) {
+        EXPECT_EQ(dialog->timesEdit()->text(), "3");
+        EXPECT_TRUE(dialog->splitEdit()->text().isEmpty()) << "nothing stored, nothing shown";
+        dialog->timesEdit()->setText("7");
+        dialog->splitEdit()->setText("2");
+        dialog->ok();
+    });
+    button(page, 0, "settingBtn")->click();
+    const ScriptSettings stored = readScriptSettings(macroSettingsFile("paced"));
+    EXPECT_EQ(stored.exeTimes, 7);
+    EXPECT_EQ(stored.exeSplitSec, 2);
+    EXPECT_EQ(stored.hotKey, 116) << "the other keys are kept";
 }
 
 TEST_F(MouseHongTest, DeletingAsksThenRemovesTheFolderRowAndHotKey)

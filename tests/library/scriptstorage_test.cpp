@@ -2,6 +2,7 @@
 
 #include "../commands/testtree.h"
 #include "commands/commandjson.h"
+#include "context/resourcedir.h"
 #include "commands/elseobj.h"
 #include "commands/getmouseposobj.h"
 #include "commands/hongcodes.h"
@@ -12,7 +13,6 @@
 #include "context/scriptpaths.h"
 #include "library/scriptstorage.h"
 
-#include <QCoreApplication>
 #include <QStandardItemModel>
 
 #include <unistd.h>
@@ -102,7 +102,7 @@ TEST_F(ScriptStorage, PathFunctions)
         {recordedScriptDir("n"), recorded},
         {recordedDefaultFile("n"), recorded + "/default"},
         {recordedSettingsFile("n"), recorded + "/sing.ini"},
-        {samplePackageDir(), QCoreApplication::applicationDirPath() + "/res/script"},
+        {samplePackageDir(), resourceDir() + "/script"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);
@@ -297,6 +297,39 @@ TEST_F(ScriptStorage, TreeFilesMadeElsewhereAreRead)
         ASSERT_TRUE(loadTree(kName, tree));
         EXPECT_EQ(outline(tree.invisibleRootItem()), c.outline);
     }
+}
+
+// Loops and conditions nested depth levels deep, alternating, around a wait.
+QByteArray nestedTree(int depth)
+{
+    QByteArray tree = R"({"action":"root","children":[)";
+    for (int i = 0; i < depth; ++i)
+        tree += i % 2 ? R"({"action":"11","times":"1","children":[)"
+                      : R"({"action":"12","relation":"360","conditions":[{"oper":"304","var":"a","value":"nil"}],"children":[)";
+    tree += R"({"action":"1","waitMSecs":"1"})";
+    for (int i = 0; i < depth; ++i)
+        tree += "]}";
+    return tree + "]}";
+}
+
+TEST_F(ScriptStorage, LoopsAndConditionsNestAHundredLevelsAtMost)
+{
+    QStandardItemModel tree;
+    QString error;
+    writeAll(macroTreeFile(kName), nestedTree(100));
+    ASSERT_TRUE(loadTree(kName, tree, nullptr, &error)) << error.toStdString();
+    const QStandardItem* item = tree.item(0);
+    int depth = 0;
+    for (; item && item->hasChildren(); item = item->child(0))
+        ++depth;
+    EXPECT_EQ(depth, 100);
+    clearCommandState();
+
+    writeAll(macroTreeFile(kName), nestedTree(101));
+    EXPECT_FALSE(loadTree(kName, tree, nullptr, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("嵌套超过 100 层"))) << error.toStdString();
+    EXPECT_EQ(tree.rowCount(), 0);
+    EXPECT_TRUE(commandKeys().isEmpty()) << "nothing was built of the refused tree";
 }
 
 TEST_F(ScriptStorage, LoadedCommandsTakeTheGivenParent)

@@ -10,7 +10,7 @@ TEST(RunOptions, ReadsEveryOption)
     RunOptions o;
     QString error;
     ASSERT_TRUE(parseRunArguments({"--times", "3", "--pause", "2", "--window", "XLogo", "the logo", "--images",
-                                   "/pics", "--verbose", "s.lua"},
+                                   "/pics", "--allow-binary", "--verbose", "s.lua"},
                                   &o, &error))
         << error.toStdString();
     EXPECT_EQ(o.scriptPath, "s.lua");
@@ -20,6 +20,7 @@ TEST(RunOptions, ReadsEveryOption)
     EXPECT_EQ(o.windowClass, "XLogo");
     EXPECT_EQ(o.windowTitle, "the logo");
     EXPECT_EQ(o.imageDir, "/pics");
+    EXPECT_TRUE(o.allowBinary);
     EXPECT_TRUE(o.verbose);
 }
 
@@ -32,6 +33,7 @@ TEST(RunOptions, DefaultsAreOneRunWithoutPauseOnTheWholeScreen)
     EXPECT_EQ(o.pauseSecs, 0);
     EXPECT_FALSE(o.windowMode);
     EXPECT_TRUE(o.imageDir.isEmpty());
+    EXPECT_FALSE(o.allowBinary) << "precompiled chunks only when asked for";
     EXPECT_FALSE(o.verbose);
 }
 

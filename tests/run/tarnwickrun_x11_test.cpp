@@ -120,6 +120,30 @@ TEST_F(TarnwickRunTest, RefusesWhatItCannotStart)
     }
 }
 
+TEST_F(TarnwickRunTest, PrecompiledChunksRunOnlyWhenAllowed)
+{
+    const QString source = script("keyDown(66) keyUp(66) print('compiled ran')");
+    const QString chunk = m_dir.filePath("script.luac");
+    QProcess luac;
+    luac.start(QStringLiteral("luac5.4"), {"-o", chunk, source});
+    ASSERT_TRUE(luac.waitForFinished(testsupport::kWaitMs));
+    ASSERT_EQ(luac.exitCode(), 0) << luac.readAllStandardError().toStdString();
+
+    start({chunk});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 2);
+    const QString refusal = QString::fromUtf8(m_run.readAllStandardError());
+    EXPECT_TRUE(refusal.contains(chunk + " is a precompiled Lua chunk, not script text")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("--allow-binary")) << refusal.toStdString();
+    EXPECT_TRUE(m_run.readAllStandardOutput().isEmpty()) << "nothing ran";
+
+    start({"--allow-binary", chunk});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0) << m_run.readAllStandardError().toStdString();
+    EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("compiled ran\n"));
+    EXPECT_TRUE(probeSees("^keypress b$"));
+}
+
 TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
 {
     // Shift does not repeat while held, so the probe sees one press and,
@@ -209,7 +233,7 @@ TEST_F(TarnwickRunTest, HelpExplainsTheOptions)
     ASSERT_TRUE(finish());
     EXPECT_EQ(m_run.exitCode(), 0);
     const QString help = QString::fromUtf8(m_run.readAllStandardOutput());
-    for (const char* option : {"--times N", "--pause S", "--window CLASS TITLE", "--images DIR", "Ctrl-C"})
+    for (const char* option : {"--times N", "--pause S", "--window CLASS TITLE", "--images DIR", "--allow-binary", "Ctrl-C"})
         EXPECT_TRUE(help.contains(option)) << option;
 }
 

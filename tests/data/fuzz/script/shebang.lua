@@ -1,0 +1,3 @@
+#!/usr/bin/env tarnwick-run
+local x, y = getMousePos()
+mouseMove(x + 10, y)
