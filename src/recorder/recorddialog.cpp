@@ -37,7 +37,8 @@ RecordDialog::RecordDialog(QWidget* parent)
     m_okButton->setFixedSize(SizePresets::operBtn());
     m_okButton->setDefault(true);
     m_okButton->setStyleSheet("QPushButton{color:white;background:#3C6EFF;border:none;border-radius:6px;}");
-    m_okButton->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     connect(m_okButton, &QPushButton::clicked, this, &RecordDialog::ok);
 
     auto* modes = new QHBoxLayout;
@@ -68,9 +69,16 @@ void RecordDialog::ok()
 
 bool RecordDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // The release that completes the click on "确定" is the confirming input.
+    // Whichever child has the focus takes Return first (the default button
+    // clicks itself), so every child reports the input that may confirm: the
+    // release completing a click on "确定", or Return.
     if (watched == m_okButton && event->type() == QEvent::MouseButtonRelease)
         m_confirmedAt = quint32(static_cast<QMouseEvent*>(event)->timestamp());
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            m_confirmedAt = quint32(key->timestamp());
+    }
     return QDialog::eventFilter(watched, event);
 }
 
