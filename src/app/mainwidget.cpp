@@ -81,6 +81,8 @@ MainWidget::MainWidget(QWidget* parent)
     connect(m_mouseHongWT, &MouseHongWT::runEnded, this, &MainWidget::restoreFromTray);
     connect(m_mouseHongWT, &MouseHongWT::editorOpened, this, &QWidget::hide);
     connect(m_mouseHongWT, &MouseHongWT::editorClosed, this, &QWidget::show);
+    connect(m_recorderWT, &RecorderWT::runStarted, this, &MainWidget::hideToTray);
+    connect(m_recorderWT, &RecorderWT::runEnded, this, &MainWidget::restoreFromTray);
     listenForHotKey(KeyHook::ConCli);
 
     m_trayIcon->setToolTip("Tarnwick鼠标连点器");

@@ -37,8 +37,10 @@ QKeyEvent* keyEventFromRecord(const platform::KeyHookRecord& record,
     const QString text = keyText(record.vkCode, record.scanCode, state, layout);
     const bool wasDown = state.isDown(record.vkCode);
     const bool autoRepeat = type == QEvent::KeyPress ? wasDown : !wasDown;
-    return new QKeyEvent(type, key, keyboardModifiers(state), quint32(record.scanCode),
+    auto* event = new QKeyEvent(type, key, keyboardModifiers(state), quint32(record.scanCode),
         quint32(record.vkCode), nativeModifiers(record.flags, state), text, autoRepeat, 1);
+    event->setTimestamp(record.time);
+    return event;
 }
 
 QInputEvent* mouseEventFromRecord(const platform::MouseHookRecord& record)
@@ -78,11 +80,16 @@ QInputEvent* mouseEventFromRecord(const platform::MouseHookRecord& record)
             return nullptr;
         type = record.message == WM_XBUTTONDOWN ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
         break;
-    case WM_MOUSEWHEEL:
-        return new QWheelEvent(pos, pos, QPoint(), QPoint(0, qint16(quint16(high))),
+    case WM_MOUSEWHEEL: {
+        auto* wheel = new QWheelEvent(pos, pos, QPoint(), QPoint(0, qint16(quint16(high))),
             Qt::MiddleButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel->setTimestamp(record.time);
+        return wheel;
+    }
     default:
         return nullptr;
     }
-    return new QMouseEvent(type, pos, pos, pos, button, button, Qt::NoModifier);
+    auto* event = new QMouseEvent(type, pos, pos, pos, button, button, Qt::NoModifier);
+    event->setTimestamp(record.time);
+    return event;
 }

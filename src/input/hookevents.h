@@ -11,7 +11,9 @@ class KeyboardState;
 } // namespace platform
 
 // What the hook procedures make of an observed event. The caller owns the
-// returned event; null means the record makes none.
+// returned event; null means the record makes none. Every event carries the
+// record's time as its timestamp (the X server's milliseconds), so a consumer
+// can time events by when they happened rather than by when it saw them.
 
 // A key press for WM_KEYDOWN and WM_SYSKEYDOWN, a key release for WM_KEYUP
 // and WM_SYSKEYUP. The state is the one the event found: its modifiers, and

@@ -12,7 +12,7 @@
 #include "input/keypressdialog.h"
 #include "input/scriptexehotkeybtn.h"
 #include "library/hongoperbtnbar.h"
-#include "library/packagenotice.h"
+#include "packages/packagenotice.h"
 #include "library/scriptnames.h"
 #include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"

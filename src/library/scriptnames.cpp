@@ -5,13 +5,41 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString newMacroScriptName(const QDateTime& now)
+namespace {
+
+using ScriptDir = QString (*)(const QString&);
+
+QString newScriptName(ScriptDir dirOf, const QDateTime& now)
 {
     const QString base = QStringLiteral("脚本-") + now.toString(QStringLiteral("ddhhmmss"));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(macroScriptDir(name)); ++n)
+    for (int n = 2; QFileInfo::exists(dirOf(name)); ++n)
         name = base + QLatin1Char('-') + QString::number(n);
     return name;
+}
+
+ScriptRename renameScript(ScriptDir dirOf, const QString& oldName, const QString& newName)
+{
+    if (oldName == newName)
+        return ScriptRename::Unchanged;
+    if (!isValidScriptName(newName))
+        return ScriptRename::InvalidName;
+    const QString target = dirOf(newName);
+    if (QFileInfo::exists(target))
+        return ScriptRename::NameTaken;
+    return QDir().rename(dirOf(oldName), target) ? ScriptRename::Renamed : ScriptRename::MoveFailed;
+}
+
+} // namespace
+
+QString newMacroScriptName(const QDateTime& now)
+{
+    return newScriptName(macroScriptDir, now);
+}
+
+QString newRecordedScriptName(const QDateTime& now)
+{
+    return newScriptName(recordedScriptDir, now);
 }
 
 bool isValidScriptName(const QString& name)
@@ -22,13 +50,10 @@ bool isValidScriptName(const QString& name)
 
 ScriptRename renameMacroScript(const QString& oldName, const QString& newName)
 {
-    if (oldName == newName)
-        return ScriptRename::Unchanged;
-    if (!isValidScriptName(newName))
-        return ScriptRename::InvalidName;
-    const QString target = macroScriptDir(newName);
-    if (QFileInfo::exists(target))
-        return ScriptRename::NameTaken;
-    return QDir().rename(macroScriptDir(oldName), target) ? ScriptRename::Renamed
-                                                          : ScriptRename::MoveFailed;
+    return renameScript(macroScriptDir, oldName, newName);
+}
+
+ScriptRename renameRecordedScript(const QString& oldName, const QString& newName)
+{
+    return renameScript(recordedScriptDir, oldName, newName);
 }

@@ -10,6 +10,8 @@ inline const QString ScriptNameTakenText = QStringLiteral("当前脚本名称已
 // Should a script of that name exist already (two new scripts within one
 // second, or the same time of day a month later), "-2", "-3", ... follows.
 QString newMacroScriptName(const QDateTime& now = QDateTime::currentDateTime());
+// The same for a new recording, among the recorded scripts.
+QString newRecordedScriptName(const QDateTime& now = QDateTime::currentDateTime());
 
 // A script name must be a single folder name inside the base folder.
 bool isValidScriptName(const QString& name);
@@ -24,3 +26,5 @@ enum class ScriptRename {
 
 // Renames a macro script's folder from oldName to newName.
 ScriptRename renameMacroScript(const QString& oldName, const QString& newName);
+// Renames a recorded script's folder the same way.
+ScriptRename renameRecordedScript(const QString& oldName, const QString& newName);

@@ -2,10 +2,30 @@
 
 #include <QWidget>
 
-// The floating window shown while a recording runs. It exists once for the
-// whole program and stays hidden until a recording starts.
+class QLabel;
+class QPushButton;
+
+// The floating window shown while a recording runs, at the bottom right of
+// the screen, with the button that stops the recording. The recorder page
+// owns the program's one instance; it stays hidden between recordings.
 class RecordingWT : public QWidget {
     Q_OBJECT
 public:
     explicit RecordingWT(QWidget* parent = nullptr);
+
+    QPushButton* stopButton() const { return m_stopButton; }
+    // "停止录制(" + the record hot-key's name + ")".
+    void setStopText(const QString& keyName);
+    // Shows it 5 pixels from the right edge of the primary screen's available
+    // area, flush with its bottom.
+    void showAtCorner();
+
+signals:
+    void stopRequested();
+
+public slots:
+    void onStopingRecorder(bool checked = false);
+
+private:
+    QPushButton* m_stopButton;
 };

@@ -1,4 +1,4 @@
-#include "library/packagenotice.h"
+#include "packages/packagenotice.h"
 
 namespace {
 

@@ -1,0 +1,91 @@
+// Renders the recorder page with recorded scripts, the recording dialog and
+// the recording overlay on a real X server and saves each as a PNG, for a
+// person to look at: scripts/screenshots.sh runs it under Xvfb at the two
+// screen classes. It drives no assertion; the tests do that.
+
+#include "app/mainwidget.h"
+#include "app/toolbar.h"
+#include "app/toolbtn.h"
+#include "context/mycontext.h"
+#include "context/scriptpaths.h"
+#include "platform/platform.h"
+#include "platform/sim/simdesktop.h"
+#include "recorder/recorddialog.h"
+#include "recorder/recorderwt.h"
+#include "recorder/recordingwt.h"
+#include "widgets/mytable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool save(QWidget* widget, const QString& path)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget, 20000))
+        return false;
+    // Let the style sheets and fonts settle into a painted frame.
+    QTest::qWait(300);
+    const QRect frame = widget->frameGeometry();
+    const QPixmap shot = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool ok = shot.save(path);
+    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
+    return ok;
+}
+
+bool writeScript(const QString& name, const QByteArray& ini)
+{
+    QDir().mkpath(recordedScriptDir(name));
+    QFile script(recordedDefaultFile(name));
+    QFile settings(recordedSettingsFile(name));
+    return script.open(QIODevice::WriteOnly) && script.write("mSleep(120);\nmouseMove(640,480);\n") > 0
+        && settings.open(QIODevice::WriteOnly) && settings.write("[General]\n" + ini) >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(tarnwick);
+    platform::install(std::make_unique<platform::SimDesktop>());
+    QTemporaryDir data;
+    MyContext::initDataFolders(data.path(), data.path());
+    const QString out = QDir(argv[1]).absolutePath();
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
+    QDir().mkpath(out);
+    MyContext::setScreenClass(size.width(), size.height(), 96.0);
+
+    bool ok = writeScript("脚本-05143012", "hotKey=116\n") && writeScript("登录流程", "exeTimes=3\n")
+        && writeScript("daily-report", "hotKey=117\n");
+    MainWidget mainWidget;
+    mainWidget.toolBar()->buttons().at(2)->slot_pressed();
+    RecorderWT* page = mainWidget.recorderWT();
+    page->statusLabel(1)->setText("执行结束");
+    ok = save(&mainWidget, out + "/recorder-" + screen + ".png") && ok;
+
+    RecordDialog dialog(&mainWidget);
+    ok = save(&dialog, out + "/record-dialog-" + screen + ".png") && ok;
+    dialog.close();
+
+    RecordingWT* overlay = page->recordingWT();
+    overlay->showAtCorner();
+    ok = save(overlay, out + "/recording-overlay-" + screen + ".png") && ok;
+    std::printf("overlay at %d,%d on a %s screen\n", overlay->frameGeometry().x(), overlay->frameGeometry().y(),
+                qPrintable(screen));
+    return ok ? 0 : 1;
+}
