@@ -62,6 +62,7 @@ protected:
     MainWidgetTest()
     {
         initIcons();
+        sim().simClock().setPaced(true);
         for (const PageSignal& page : kPageSignals) {
             const QString name = page.name;
             // The pages delete the events; only the keys are kept here.
@@ -87,9 +88,16 @@ protected:
     }
 
     // Presses and releases F8 on the desktop; returns the signals that carried it.
+    // F8 also does what the shown page does with it: the clicker starts or
+    // stops (at a human pace, the desktop's pauses being real), and the
+    // recorder opens its dialog, which is dismissed here.
     QStringList pressF8()
     {
         m_heard.clear();
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
         testsupport::feedKey(sim(), WM_KEYDOWN, kF8);
         testsupport::feedKey(sim(), WM_KEYUP, kF8);
         testsupport::deliverFed();
