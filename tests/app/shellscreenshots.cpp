@@ -12,9 +12,10 @@
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "input/keypressdialog.h"
-#include "scriptcentre/scripthelpwt.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
+#include "scriptcentre/scripthelpwt.h"
+#include "support/screenshot.h"
 #include "targeting/gethwndwindialog.h"
 #include "targeting/hongdialogtoolbar.h"
 #include "widgets/mycombobox.h"
@@ -34,16 +35,7 @@ namespace {
 
 bool save(QWidget* widget, const QString& path)
 {
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget, 20000))
-        return false;
-    // Let the style sheets and fonts settle into a painted frame.
-    QTest::qWait(300);
-    const QRect frame = widget->frameGeometry();
-    const QPixmap shot = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool ok = shot.save(path);
-    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
-    return ok;
+    return testsupport::saveScreenshot(widget, path);
 }
 
 } // namespace

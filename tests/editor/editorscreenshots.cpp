@@ -9,6 +9,7 @@
 #include "editor/hongdialog.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
+#include "support/screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,15 +68,5 @@ int main(int argc, char** argv)
 
     HongDialog editor(true, name);
     editor.tree()->expandAll();
-    editor.show();
-    if (!QTest::qWaitForWindowExposed(&editor, 20000))
-        return 1;
-    // Let the style sheets and fonts settle into a painted frame.
-    QTest::qWait(300);
-    const QRect frame = editor.frameGeometry();
-    const QPixmap shot = editor.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const QString path = out + "/editor-" + screen + ".png";
-    const bool ok = shot.save(path);
-    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
-    return ok ? 0 : 1;
+    return testsupport::saveScreenshot(&editor, out + "/editor-" + screen + ".png") ? 0 : 1;
 }

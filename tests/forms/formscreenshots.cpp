@@ -18,6 +18,7 @@
 #include "forms/whilewt.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
+#include "support/screenshot.h"
 #include "widgets/mycombobox.h"
 
 #include <QApplication>
@@ -41,16 +42,7 @@ namespace {
 
 bool save(QWidget* widget, const QString& path)
 {
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget, 20000))
-        return false;
-    // Let the style sheets and fonts settle into a painted frame.
-    QTest::qWait(300);
-    const QRect frame = widget->frameGeometry();
-    const QPixmap shot = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool ok = shot.save(path);
-    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
-    return ok;
+    return testsupport::saveScreenshot(widget, path);
 }
 
 // A screen capture with a framed place, as a match test writes it.

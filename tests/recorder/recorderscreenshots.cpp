@@ -13,6 +13,7 @@
 #include "recorder/recorddialog.h"
 #include "recorder/recorderwt.h"
 #include "recorder/recordingwt.h"
+#include "support/screenshot.h"
 #include "widgets/mytable.h"
 
 #include <QApplication>
@@ -30,16 +31,7 @@ namespace {
 
 bool save(QWidget* widget, const QString& path)
 {
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget, 20000))
-        return false;
-    // Let the style sheets and fonts settle into a painted frame.
-    QTest::qWait(300);
-    const QRect frame = widget->frameGeometry();
-    const QPixmap shot = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool ok = shot.save(path);
-    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), shot.width(), shot.height());
-    return ok;
+    return testsupport::saveScreenshot(widget, path);
 }
 
 bool writeScript(const QString& name, const QByteArray& ini)
