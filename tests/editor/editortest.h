@@ -9,9 +9,18 @@
 #include "editor/hongdialogcommandwt.h"
 #include "forms/addcommanddialog.h"
 #include "forms/getmouseposwt.h"
+#include "forms/imgformwt.h"
+#include "forms/keyclickwt.h"
+#include "forms/mousewheelscrollwt.h"
+#include "forms/movetowt.h"
+#include "forms/msgboxwt.h"
+#include "forms/searchimgwt.h"
+#include "forms/textinputwt.h"
+#include "forms/waitingimgwt.h"
 #include "forms/ifwt.h"
 #include "forms/pointertapwt.h"
 #include "forms/waitingwt.h"
+#include "forms/whilewt.h"
 #include "widgets/answerdialog.h"
 #include "widgets/mycombobox.h"
 
@@ -24,10 +33,12 @@
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The help pictures are a resource library of their own.
 inline void initHelpPictures()
@@ -37,10 +48,18 @@ inline void initHelpPictures()
 
 namespace editortest {
 
-// Fills the form of a kind with acceptable values, as a user would.
-inline void fillForm(AddCommandDialog* dialog, int kind)
+// Fills the form of a kind with acceptable values, as a user would; the
+// image forms take the picture file given.
+inline void fillForm(AddCommandDialog* dialog, int kind, const QString& picture = QString())
 {
     switch (kind) {
+    case hong::MoveTo: {
+        auto* form = dialog->form<MoveToWT>(kind);
+        form->typeCom()->setCurrentIndex(form->typeCom()->findData(hong::PosFixed));
+        form->xEdit()->setText("100");
+        form->yEdit()->setText("100");
+        break;
+    }
     case hong::Waiting:
         dialog->form<WaitingWT>(kind)->secondsEdit()->setText("0.01");
         break;
@@ -51,10 +70,47 @@ inline void fillForm(AddCommandDialog* dialog, int kind)
         form->yEdit()->setText("80");
         break;
     }
+    case hong::MouseWheelScroll: {
+        auto* form = dialog->form<MouseWheelScrollWT>(kind);
+        form->directionCom()->setCurrentIndex(form->directionCom()->findData(hong::WheelDown));
+        form->stepEdit()->setText("3");
+        break;
+    }
+    case hong::KeyClick:
+        dialog->form<KeyClickWT>(kind)->setKey(65);
+        break;
+    case hong::KeyPress:
+    case hong::KeyUp:
+        dialog->form<KeyClickWT>(kind)->setKey(66);
+        break;
+    case hong::TextInput:
+        dialog->form<TextInputWT>(kind)->textEdit()->setPlainText("你好");
+        break;
     case hong::GetMousePos: {
         auto* form = dialog->form<GetMousePosWT>(kind);
         form->varXEdit()->setText("px");
         form->varYEdit()->setText("py");
+        break;
+    }
+    case hong::ClickImg:
+    case hong::HoverImg:
+        dialog->form<ImgFormWT>(kind)->takePicture(picture);
+        break;
+    case hong::SearchImg: {
+        auto* form = dialog->form<SearchImgWT>(kind);
+        form->takePicture(picture);
+        form->varXEdit()->setText("sx");
+        form->varYEdit()->setText("sy");
+        form->varMatchEdit()->setText("sm");
+        break;
+    }
+    case hong::WaitingImg: {
+        auto* form = dialog->form<WaitingImgWT>(kind);
+        form->takePicture(picture);
+        form->timeoutEdit()->setText("2");
+        form->varXEdit()->setText("wx");
+        form->varYEdit()->setText("wy");
+        form->varMatchEdit()->setText("wm");
         break;
     }
     case hong::If: {
@@ -66,6 +122,9 @@ inline void fillForm(AddCommandDialog* dialog, int kind)
         row->findChild<QLineEdit*>("thirdEdit")->setText("1");
         break;
     }
+    case hong::MsgBox:
+        dialog->form<MsgBoxWT>(kind)->textEdit()->setPlainText("完成");
+        break;
     default:
         break;
     }
@@ -141,7 +200,10 @@ protected:
             if (m_cancelForm) {
                 form->cancel();
             } else {
-                fillForm(form, form->kind());
+                if (m_nextFill)
+                    std::exchange(m_nextFill, nullptr)(form);
+                else
+                    fillForm(form, form->kind(), m_picture);
                 form->ok();
             }
         } else if (auto* question = qobject_cast<AnswerDialog*>(modal)) {
@@ -154,6 +216,10 @@ protected:
     }
 
     QTimer m_answerer;
+    // Fills the next form instead of fillForm.
+    std::function<void(AddCommandDialog*)> m_nextFill;
+    // The picture file the image forms take.
+    QString m_picture;
     int m_formsShown = 0;
     bool m_cancelForm = false;
     // Each question takes the next answer; without one it is cancelled.
