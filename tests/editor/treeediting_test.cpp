@@ -5,6 +5,7 @@
 #include "context/scriptpaths.h"
 #include "targeting/winmode.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -190,6 +191,75 @@ TEST_F(TreeEditing, EditingReplacesTheCommandInItsPlace)
     EXPECT_EQ(row->text(), after->title());
     EXPECT_EQ(editor->treeModel()->itemFromIndex(childRow(*editor, 0, 1).siblingAtColumn(1))->text(),
               after->detail());
+}
+
+// Editing a command that owns script variables hands its names back before
+// the changed command takes its own: a kept name stays the command's, a
+// replaced one is free again for other commands.
+TEST_F(TreeEditing, EditingACommandWithVariablesKeepsOrFreesItsNames)
+{
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    m_picture = m_dataRoot.filePath("picture.png");
+    ASSERT_TRUE(picture.save(m_picture));
+
+    struct Case {
+        const char* command;
+        int kind;
+        std::function<QLineEdit*(AddCommandDialog*)> firstVariable;
+        QString newName; // empty: the form is confirmed unchanged
+        QStringList names;
+    };
+    const auto mousePos = [](AddCommandDialog* d) { return d->form<GetMousePosWT>(hong::GetMousePos)->varXEdit(); };
+    const auto search = [](AddCommandDialog* d) { return d->form<SearchImgWT>(hong::SearchImg)->varXEdit(); };
+    const auto waiting = [](AddCommandDialog* d) { return d->form<WaitingImgWT>(hong::WaitingImg)->varXEdit(); };
+    const std::vector<Case> cases = {
+        {"获取鼠标当前位置", hong::GetMousePos, mousePos, "", {"px", "py", "v"}},
+        {"获取鼠标当前位置", hong::GetMousePos, mousePos, "qx", {"py", "qx", "v"}},
+        {"查找图像", hong::SearchImg, search, "", {"sm", "sx", "sy", "v"}},
+        {"查找图像", hong::SearchImg, search, "tx", {"sm", "sy", "tx", "v"}},
+        {"等待图像", hong::WaitingImg, waiting, "", {"v", "wm", "wx", "wy"}},
+        {"等待图像", hong::WaitingImg, waiting, "xx", {"v", "wm", "wy", "xx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " -> " + c.newName.toStdString());
+        clearCommandState();
+        auto editor = openEditor(false, "variables");
+        m_answerer.start();
+        drop(*editor, c.command, belowAll(*editor));
+        const QString key = rowKey(editor->treeModel()->item(0));
+        const QString original = c.firstVariable(editor->commandDialog())->text();
+
+        editor->tree()->setCurrentIndex(topRow(*editor, 0));
+        m_answerer.stop();
+        bool accepted = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<AddCommandDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            if (!c.newName.isEmpty())
+                c.firstVariable(form)->setText(c.newName);
+            form->ok();
+            accepted = !form->isVisible();
+            if (!accepted) {
+                ADD_FAILURE() << "the form refused: " << takeNotices().join(" | ").toStdString();
+                form->cancel();
+            }
+        });
+        editor->onEditActionTriggered();
+        ASSERT_TRUE(accepted);
+
+        const HongObj* changed = commandForKey(key);
+        ASSERT_NE(changed, nullptr);
+        EXPECT_EQ(changed->attributes().value("varX").toString(), c.newName.isEmpty() ? original : c.newName);
+        QStringList names = variableNames();
+        names.sort();
+        EXPECT_EQ(names, c.names);
+        if (!c.newName.isEmpty()) {
+            EXPECT_TRUE(registerVariable(original)) << "the replaced name is free again";
+            EXPECT_FALSE(registerVariable(c.newName));
+        }
+        editor->treeModel()->clear();
+    }
 }
 
 TEST_F(TreeEditing, TheContextMenuIsOfferedOnCommandsButNotOnMarkers)
