@@ -46,17 +46,6 @@ namespace {
 
 using namespace userdriver;
 
-QPoint centreOf(const QWidget* widget)
-{
-    return onUi([widget] { return widget->mapToGlobal(widget->rect().center()); });
-}
-
-void clickWidget(const QWidget* widget)
-{
-    moveTo(centreOf(widget));
-    xdotool({"click", "1"});
-}
-
 void typeInto(MyLineEdit* edit, const QString& text)
 {
     clickWidget(edit);

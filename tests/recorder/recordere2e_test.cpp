@@ -168,9 +168,7 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         QPushButton* execute = onUi([this, row] {
             return page()->table()->cellWidget(row, 3)->findChild<QPushButton*>("executeBtn");
         });
-        const QPoint button = onUi([execute] { return execute->mapToGlobal(execute->rect().center()); });
-        moveTo(button);
-        xdotool({"click", "1"});
+        clickWidget(execute);
         ASSERT_TRUE(uiHolds([this] { return page()->isRunning(); }));
         const QVector<Click> replayed = clicksOf(linesUntil(probe, QRegularExpression("^release 3 ")));
         ASSERT_TRUE(uiHolds([this] { return !page()->isRunning(); }));
