@@ -40,10 +40,8 @@ bool writeScript(const QString& name, const QByteArray& lua, const QByteArray& i
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (!testsupport::hasShotFolderArgument(argc, argv))
         return 2;
-    }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
     auto desktop = std::make_unique<platform::SimDesktop>();
@@ -52,10 +50,8 @@ int main(int argc, char** argv)
     platform::install(std::move(desktop));
     QTemporaryDir data;
     MyContext::initDataFolders(data.path(), data.path());
-    const QString out = QDir(argv[1]).absolutePath();
+    const auto [out, screen] = testsupport::shotFolder(argv[1]);
     const QSize size = QGuiApplication::primaryScreen()->size();
-    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
-    QDir().mkpath(out);
     MyContext::setScreenClass(size.width(), size.height(), 96.0);
 
     const QByteArray endless = "while true do mSleep(50) end\n";
