@@ -2,17 +2,12 @@
 // program's main window in this process, the user played by xdotool from a
 // thread of its own, and the clicks counted by an independent client.
 
-#include "app/mainwidget.h"
-#include "app/toolbar.h"
-#include "app/toolbtn.h"
-#include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
-#include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "library/mousehongwt.h"
+#include "support/mainwindowtest.h"
 #include "support/notices.h"
-#include "support/openboxguard.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/userdriver.h"
@@ -27,17 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-
-static void initIcons()
-{
-    Q_INIT_RESOURCE(tarnwick);
-}
 
 namespace {
 
@@ -62,37 +48,21 @@ int count(const QStringList& lines, const QString& prefix)
     return n;
 }
 
-class MouseHongE2ETest : public ::testing::Test {
+class MouseHongE2ETest : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
-        initIcons();
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(m_openbox.running()) << m_openbox.error().toStdString();
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        MyContext::setScreenClass(1920, 1080, 96.0);
-        // The clicks' points are known only once the probe is up: the
-        // script's text is written then.
-        ASSERT_TRUE(writeScript("twenty clicks", "mSleep(1)"));
-        ASSERT_TRUE(writeScript("broken", "mSleep(1)\nerror('broken on purpose')\n"));
-        m_window = std::make_unique<MainWidget>();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_windowId = m_window->winId();
-        ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); }));
-        for (ToolBtn* button : m_window->toolBar()->buttons()) {
-            if (m_window->currentPage() != page())
-                m_window->switchTab(button);
-        }
-        ASSERT_EQ(m_window->currentPage(), page());
+        MainWindowTest::SetUp();
+        if (!HasFatalFailure())
+            showPage(page());
     }
 
-    void TearDown() override
+    // The clicks' points are known only once the probe is up: the script's
+    // text is written then.
+    void prepareData() override
     {
-        m_window.reset();
-        testsupport::closeNotices();
-        for (KeyHook hook : {KeyHook::Recorder, KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::ChoK})
-            removeKeyHook(hook);
+        ASSERT_TRUE(writeScript("twenty clicks", "mSleep(1)"));
+        ASSERT_TRUE(writeScript("broken", "mSleep(1)\nerror('broken on purpose')\n"));
     }
 
     MouseHongWT* page() { return m_window->mouseHongWT(); }
@@ -118,10 +88,6 @@ protected:
         return onUi([this, r] { return page()->statusLabel(r)->text(); });
     }
 
-    QTemporaryDir m_root;
-    testsupport::OpenboxGuard m_openbox;
-    std::unique_ptr<MainWidget> m_window;
-    quint64 m_windowId = 0;
 };
 
 TEST_F(MouseHongE2ETest, F7GivenOnThePageStartsTheScriptElsewhereAndStopsItBeforeItsEnd)
