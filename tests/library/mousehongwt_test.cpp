@@ -127,17 +127,67 @@ TEST_F(MouseHongTest, RowsListTheScriptsWithTheirHotKeys)
 {
     makeScript("alpha", "mSleep(1)");
     makeScript("beta", "mSleep(1)", "hotKey=116\n");
+    makeScript("with space", "mSleep(1)", "hotKey=117\n");
+    makeScript("中文脚本", "mSleep(1)");
+    ASSERT_TRUE(writeAll(macroDefaultFile("no settings"), "mSleep(1)"));
     MouseHongWT page;
-    ASSERT_EQ(page.table()->rowCount(), 2);
-    for (const auto& [name, hotKey] : {std::pair{"alpha", "启停热键(无)"}, std::pair{"beta", "启停热键(F5)"}}) {
+    ASSERT_EQ(page.table()->rowCount(), 5);
+    const std::pair<const char*, const char*> rows[] = {
+        {"alpha", "启停热键(无)"},
+        {"beta", "启停热键(F5)"},
+        {"with space", "启停热键(F6)"},
+        {"中文脚本", "启停热键(无)"},
+        {"no settings", "启停热键(无)"},
+    };
+    for (const auto& [name, hotKey] : rows) {
         const int row = rowOf(page, name);
         ASSERT_GE(row, 0) << name;
         EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), name);
         EXPECT_EQ(page.statusLabel(row)->text(), "创建成功");
         EXPECT_EQ(button(page, row, "hotKeyBtn")->text(), hotKey);
-        for (const char* object : {"executeBtn", "settingBtn", "delBtn"})
+        for (const char* object : {"editScriptBtn", "executeBtn", "settingBtn", "delBtn"})
             EXPECT_NE(button(page, row, object), nullptr) << object;
     }
+}
+
+TEST_F(MouseHongTest, RowButtonsFindTheirRowRightAfterAnotherRowWentAway)
+{
+    makeScript("first", "mSleep(1)");
+    makeScript("second", "while true do mSleep(20) end");
+    MouseHongWT page;
+    QPushButton* run = button(page, rowOf(page, "second"), "executeBtn");
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) { question->ok(); });
+    button(page, rowOf(page, "first"), "delBtn")->click();
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    run->click();
+    ASSERT_TRUE(page.isRunning());
+    EXPECT_EQ(page.scriptName(page.runningRow()), "second");
+}
+
+TEST_F(MouseHongTest, ARunningScriptIsNeitherRenamedNorEditedNorDeleted)
+{
+    makeScript("busy", "while true do mSleep(20) end");
+    MouseHongWT page;
+    button(page, 0, "executeBtn")->click();
+    ASSERT_TRUE(page.isRunning());
+    static_cast<NameWidget*>(page.table()->cellWidget(0, 1))->renameBtn()->click();
+    button(page, 0, "editScriptBtn")->click();
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(notices(page), QStringList({"脚本正在执行，请先停止再改名。", "脚本正在执行，请先停止再编辑。",
+                                          "脚本正在执行，请先停止再删除。"}));
+    EXPECT_TRUE(QFileInfo::exists(macroDefaultFile("busy")));
+    EXPECT_EQ(page.table()->rowCount(), 1);
+}
+
+TEST_F(MouseHongTest, ARowWhoseFolderIsGoneCanStillBeDeleted)
+{
+    makeScript("vanished", "mSleep(1)");
+    MouseHongWT page;
+    ASSERT_TRUE(QDir(macroScriptDir("vanished")).removeRecursively());
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) { question->ok(); });
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(page.table()->rowCount(), 0);
+    EXPECT_TRUE(notices(page).isEmpty());
 }
 
 TEST_F(MouseHongTest, OneHotKeyStartsItsScriptAndStopsItAndAnotherDoesNothingMeanwhile)
@@ -264,7 +314,7 @@ TEST_F(MouseHongTest, SettingsShowTheStoredRunCountAndPauseAndWriteThemBack)
     MouseHongWT page;
     whenModal<InputTimeDialog>(&page, [](InputTimeDialog* dialog) {
         EXPECT_EQ(dialog->timesEdit()->text(), "3");
-        EXPECT_TRUE(dialog->splitEdit()->text().isEmpty()) << "nothing stored, nothing shown";
+        EXPECT_EQ(dialog->splitEdit()->text(), "0") << "nothing stored: the pause the runs would take";
         dialog->timesEdit()->setText("7");
         dialog->splitEdit()->setText("2");
         dialog->ok();

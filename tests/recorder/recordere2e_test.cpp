@@ -171,9 +171,9 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         const QPoint button = onUi([execute] { return execute->mapToGlobal(execute->rect().center()); });
         moveTo(button);
         xdotool({"click", "1"});
-        ASSERT_TRUE(uiHolds([this] { return page()->isPlaying(); }));
+        ASSERT_TRUE(uiHolds([this] { return page()->isRunning(); }));
         const QVector<Click> replayed = clicksOf(linesUntil(probe, QRegularExpression("^release 3 ")));
-        ASSERT_TRUE(uiHolds([this] { return !page()->isPlaying(); }));
+        ASSERT_TRUE(uiHolds([this] { return !page()->isRunning(); }));
         ASSERT_EQ(replayed.size(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(replayed[i].line, recorded[i].line) << i;

@@ -21,6 +21,7 @@
 #include "widgets/mytable.h"
 #include "widgets/namewidget.h"
 #include "widgets/operbtn.h"
+#include "widgets/scriptdialog.h"
 #include "widgets/updatenamedialog.h"
 
 #include <QAbstractButton>
@@ -200,7 +201,7 @@ TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStam
     key(WM_KEYUP, kLShift, 12060);
     key(WM_KEYDOWN, kF5, 12100);     // a script's key is an ordinary key now
     key(WM_KEYUP, kF5, 12110);
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     key(WM_KEYDOWN, kF8, 13000);     // stops, not recorded
 
     EXPECT_FALSE(page.isRecording());
@@ -295,14 +296,14 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
 
     key(WM_KEYDOWN, kF5, 1);
     key(WM_KEYUP, kF5, 2);
-    ASSERT_TRUE(page.isPlaying());
-    EXPECT_EQ(page.playingRow(), row);
+    ASSERT_TRUE(page.isRunning());
+    EXPECT_EQ(page.runningRow(), row);
     EXPECT_EQ(page.statusLabel(row)->text(), "执行中");
     EXPECT_EQ(runWinMode(), WIN_MODE_SCREEN) << "recorded points are screen points";
     EXPECT_EQ(started.count(), 1);
 
     key(WM_KEYDOWN, kF6, 3);
-    EXPECT_EQ(page.playingRow(), row) << "another script's key does nothing meanwhile";
+    EXPECT_EQ(page.runningRow(), row) << "another script's key does nothing meanwhile";
     key(WM_KEYDOWN, kF8, 4);
     EXPECT_FALSE(page.isRecording()) << "the record key rests while a script plays";
     button(page, rowOf(page, "other"), "executeBtn")->click();
@@ -310,7 +311,7 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
     testsupport::closeNotices();
 
     key(WM_KEYDOWN, kF5, 5);
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     EXPECT_EQ(page.statusLabel(row)->text(), "执行结束");
     EXPECT_EQ(ended.count(), 1);
 }
@@ -329,10 +330,10 @@ TEST_F(RecorderTest, KeysTypedIntoThePageDialogsTriggerNothing)
     });
     button(page, 0, "settingBtn")->click();
     EXPECT_FALSE(page.isRecording());
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     key(WM_KEYDOWN, kF5, 5);
-    EXPECT_TRUE(page.isPlaying()) << "the keys are back after the dialog";
-    ASSERT_TRUE(testsupport::waitUntil([&page] { return !page.isPlaying(); }));
+    EXPECT_TRUE(page.isRunning()) << "the keys are back after the dialog";
+    ASSERT_TRUE(testsupport::waitUntil([&page] { return !page.isRunning(); }));
 }
 
 TEST_F(RecorderTest, AReplayUsesTheRunSettingsAndAFailureSaysWhy)
@@ -515,6 +516,21 @@ TEST_F(RecorderTest, RowsAreSortedIgnoringCase)
     EXPECT_EQ(page.scriptName(1), "beta");
     EXPECT_EQ(page.scriptName(2), "gamma");
     EXPECT_EQ(page.statusLabel(0)->text(), "录制完成");
+}
+
+TEST_F(RecorderTest, EditScriptShowsTheRecordedLinesBesideThePage)
+{
+    makeScript("a", "mSleep(1)");
+    makeScript("b", "mSleep(5)\nmouseMove(10, 20)\n");
+    RecorderWT page;
+    button(page, rowOf(page, "b"), "editScriptBtn")->click();
+    auto* dialog = page.findChild<ScriptDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal()) << "the page stays usable";
+    ASSERT_EQ(dialog->table()->rowCount(), 2);
+    EXPECT_EQ(dialog->table()->item(1, 1)->text(), "mouseMove(10, 20)");
+    dialog->close();
 }
 
 } // namespace
