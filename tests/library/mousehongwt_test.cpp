@@ -7,6 +7,7 @@
 #include "input/scriptexehotkeybtn.h"
 #include "library/hongoperbtnbar.h"
 #include "library/mousehongwt.h"
+#include "library/scriptlisttest.h"
 #include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"
 #include "platform/winconst.h"
@@ -47,44 +48,14 @@ constexpr int kF5 = 0x74;
 constexpr int kF6 = 0x75;
 constexpr int kA = 65;
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::writeAll;
 
-// The page over a scratch macro folder on a simulated desktop whose pauses
-// take real time, so that a running script stays running while the test
-// looks on.
-class MouseHongTest : public testsupport::SimDesktopTest {
+class MouseHongTest : public testsupport::ScriptListTest {
 protected:
-    MouseHongTest()
-    {
-        EXPECT_TRUE(m_root.isValid());
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        sim().simClock().setPaced(true);
-    }
-    ~MouseHongTest() override { closeNotices(); }
-
     static void makeScript(const QString& name, const QByteArray& lua, const QByteArray& ini = QByteArray())
     {
         ASSERT_TRUE(writeAll(macroDefaultFile(name), lua));
         ASSERT_TRUE(writeAll(macroSettingsFile(name), "[General]\n" + ini));
-    }
-
-    int rowOf(MouseHongWT& page, const QString& name)
-    {
-        for (int row = 0; row < page.table()->rowCount(); ++row) {
-            if (page.scriptName(row) == name)
-                return row;
-        }
-        return -1;
-    }
-
-    static QPushButton* button(MouseHongWT& page, int row, const char* name)
-    {
-        return page.table()->cellWidget(row, 3)->findChild<QPushButton*>(name);
     }
 
     void pressKey(int vk)
@@ -92,20 +63,6 @@ protected:
         testsupport::feedKey(sim(), platform::WM_KEYDOWN, vk);
         testsupport::feedKey(sim(), platform::WM_KEYUP, vk);
         testsupport::deliverFed();
-    }
-
-    static QStringList notices(const QWidget& owner) { return testsupport::shownNotices(&owner); }
-    static void closeNotices() { testsupport::closeNotices(); }
-
-    // Runs action on the next modal dialog of type Dialog once it is up.
-    template <class Dialog>
-    static void whenModal(QObject* context, const std::function<void(Dialog*)>& action)
-    {
-        QTimer::singleShot(0, context, [action] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            action(dialog);
-        });
     }
 
     bool pressedA() const
@@ -117,9 +74,6 @@ protected:
         return false;
     }
 
-    QTemporaryDir m_root;
-    testsupport::WinModeGuard m_winModeGuard;
-    testsupport::HookGuard m_hookGuard;
     platform::SimDesktop* m_sim = &sim();
 };
 

@@ -5,6 +5,7 @@
 #include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "input/scriptexehotkeybtn.h"
+#include "library/scriptlisttest.h"
 #include "packages/scriptpackage.h"
 #include "platform/winconst.h"
 #include "recorder/recorddialog.h"
@@ -53,12 +54,7 @@ constexpr int kF6 = 0x75;
 constexpr int kA = 65;
 constexpr int kLShift = 0xA0;
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::writeAll;
 
 QByteArray readAll(const QString& path)
 {
@@ -66,18 +62,10 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// The page over a scratch recorder folder on a simulated desktop; observed
-// input carries the X server time stamps the test chooses.
-class RecorderTest : public testsupport::SimDesktopTest {
+// The page over a scratch recorder folder; observed input carries the X
+// server time stamps the test chooses.
+class RecorderTest : public testsupport::ScriptListTest {
 protected:
-    RecorderTest()
-    {
-        EXPECT_TRUE(m_root.isValid());
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        sim().simClock().setPaced(true);
-    }
-    ~RecorderTest() override { testsupport::closeNotices(); }
-
     static void makeScript(const QString& name, const QByteArray& lua, const QByteArray& ini = QByteArray())
     {
         ASSERT_TRUE(writeAll(recordedDefaultFile(name), lua));
@@ -106,23 +94,6 @@ protected:
         testsupport::deliverFed();
     }
 
-    // Answers the next modal dialog of type Dialog once it is up. A real
-    // timer, not a queued call: the hook records are delivered by running
-    // queued calls, and the dialog opens only then.
-    template <class Dialog>
-    static void whenModal(QObject* context, const std::function<void(Dialog*)>& action)
-    {
-        auto* poll = new QTimer(context);
-        QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll->deleteLater();
-                poll->stop();
-                action(dialog);
-            }
-        });
-        poll->start(5);
-    }
-
     // Confirms the recording dialog with Return pressed at the given server
     // time.
     static void confirmWithReturnAt(QObject* context, quint32 time)
@@ -134,30 +105,11 @@ protected:
         });
     }
 
-    static int rowOf(RecorderWT& page, const QString& name)
-    {
-        for (int row = 0; row < page.table()->rowCount(); ++row) {
-            if (page.scriptName(row) == name)
-                return row;
-        }
-        return -1;
-    }
-
-    static QPushButton* button(RecorderWT& page, int row, const char* name)
-    {
-        return page.table()->cellWidget(row, 3)->findChild<QPushButton*>(name);
-    }
-
-    static QStringList notices(const QWidget& owner) { return testsupport::shownNotices(&owner); }
-
     QStringList recordedScripts() const
     {
         return QDir(MyContext::recorderFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir m_root;
-    testsupport::WinModeGuard m_winModeGuard;
-    testsupport::HookGuard m_hookGuard;
 };
 
 TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStamps)
