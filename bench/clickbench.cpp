@@ -2,9 +2,8 @@
 
 #include "platform/inputinjector.h"
 #include "platform/winconst.h"
-#include "platform/x11/x11platform.h"
 #include "support/runcommand.h"
-#include "support/xvfbserver.h"
+#include "privatedesktop.h"
 
 #include <QApplication>
 
@@ -191,23 +190,15 @@ void dropDebugLines(QtMsgType type, const QMessageLogContext&, const QString& me
 bool runOnPrivateDesktop(const char* program, int argc, char** argv, bool eachPress, CountingPlatform** platform,
                          ClickProbe** probe)
 {
-    QString why;
-    const auto server = testsupport::XvfbServer::start(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
-    if (!server) {
-        std::fprintf(stderr, "%s: cannot start a private X server: %s\n", program, qPrintable(why));
+    const auto desktop = PrivateDesktop::start(program);
+    if (!desktop)
         return false;
-    }
-    qputenv("DISPLAY", server->display());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(dropDebugLines);
 
-    auto backend = platform::x11::X11Platform::create(&why);
-    if (!backend) {
-        std::fprintf(stderr, "%s: %s\n", program, qPrintable(why));
+    auto backend = desktop->backend();
+    if (!backend)
         return false;
-    }
     auto counting = std::make_unique<CountingPlatform>(std::move(backend));
     *platform = counting.get();
     platform::install(std::move(counting));

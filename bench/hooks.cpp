@@ -27,8 +27,7 @@
 #include "input/globalhooks.h"
 #include "input/globalkeyevent.h"
 #include "platform/platform.h"
-#include "platform/x11/x11platform.h"
-#include "support/xvfbserver.h"
+#include "privatedesktop.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -306,22 +305,13 @@ void inject(const QByteArray& displayName, QObject* uiThread, Arrivals& arrivals
 int main(int argc, char** argv)
 {
     // Injected keys must not reach the user's desktop: a private server.
-    QString why;
-    const auto server = testsupport::XvfbServer::start(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
-    if (!server) {
-        std::fprintf(stderr, "bench-hooks: cannot start a private X server: %s\n", qPrintable(why));
+    const auto desktop = PrivateDesktop::start("bench-hooks");
+    if (!desktop)
         return 1;
-    }
-    qputenv("DISPLAY", server->display());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
     QApplication app(argc, argv);
-    auto backend = platform::x11::X11Platform::create(&why);
-    if (!backend) {
-        std::fprintf(stderr, "bench-hooks: %s\n", qPrintable(why));
+    auto backend = desktop->backend();
+    if (!backend)
         return 1;
-    }
     platform::install(std::move(backend));
 
     Arrivals arrivals(size_t(kLatencyEvents + kQuietEvents + kBurstEvents));
@@ -337,7 +327,7 @@ int main(int argc, char** argv)
     });
     Results results;
     std::thread injector([&] {
-        inject(server->display(), &app, arrivals, results);
+        inject(desktop->display(), &app, arrivals, results);
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     app.exec();

@@ -34,10 +34,9 @@
 #include "input/globalhooks.h"
 #include "input/globalmouseevent.h"
 #include "platform/platform.h"
-#include "platform/x11/x11platform.h"
 #include "recorder/recorddialog.h"
 #include "recorder/recorderwt.h"
-#include "support/xvfbserver.h"
+#include "privatedesktop.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -70,22 +69,13 @@ double ms(Clock::duration d)
 
 int main(int argc, char** argv)
 {
-    QString why;
-    const auto server = testsupport::XvfbServer::start(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")}, &why);
-    if (!server) {
-        std::fprintf(stderr, "bench-recorder: cannot start a private X server: %s\n", qPrintable(why));
+    const auto desktop = PrivateDesktop::start("bench-recorder");
+    if (!desktop)
         return 1;
-    }
-    qputenv("DISPLAY", server->display());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
     QApplication app(argc, argv);
-    auto backend = platform::x11::X11Platform::create(&why);
-    if (!backend) {
-        std::fprintf(stderr, "bench-recorder: %s\n", qPrintable(why));
+    auto backend = desktop->backend();
+    if (!backend)
         return 1;
-    }
     platform::install(std::move(backend));
     QTemporaryDir root;
     MyContext::initDataFolders(root.path(), root.path());
@@ -129,7 +119,7 @@ int main(int argc, char** argv)
     Samples roundTrip;
     bool injected = false;
     std::thread injector([&] {
-        std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(server->display().constData()));
+        std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(desktop->display().constData()));
         if (display) {
             std::mt19937 random(7);
             std::uniform_int_distribution<int> gap(5, 60);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the shell's windows, the command forms, the macro editor and the recorder's windows under a private Xvfb at both
+# Renders the shell's windows, the command forms, the macro editor, the macro list and the recorder's windows under a private Xvfb at both
 # screen classes (1920x1080 and 1366x768) into <build>/screenshots, for a person
 # to look at.
 # Usage: scripts/screenshots.sh [build dir]
@@ -14,5 +14,6 @@ for size in 1920x1080 1366x768; do
     QT_QPA_PLATFORM=xcb "$build/tests/forms-screenshots" "$out"
     QT_QPA_PLATFORM=xcb "$build/tests/editor-screenshots" "$out"
     QT_QPA_PLATFORM=xcb "$build/tests/recorder-screenshots" "$out"
+    QT_QPA_PLATFORM=xcb "$build/tests/library-screenshots" "$out"
     stop_private_xvfb
 done

@@ -195,6 +195,11 @@ int main(int argc, char* argv[])
     }
     toolkit.refused();
     runner.wait();
+    // The process ends next without closing the backend's connections: the
+    // script's last input, the releases of what it held among it, is sent
+    // but may not be read yet, and the X server drops what it has not read
+    // from a client that has gone.
+    toolkit.input().sync();
     if (stopSignal != 0)
         return 128 + stopSignal;
     return runner.failedRuns() > 0 ? kRunFailed : 0;

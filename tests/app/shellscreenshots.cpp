@@ -42,20 +42,15 @@ bool save(QWidget* widget, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (!testsupport::hasShotFolderArgument(argc, argv))
         return 2;
-    }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
     platform::install(std::make_unique<platform::SimDesktop>());
     MyContext context;
     context.init();
-    const QString out = QDir(argv[1]).absolutePath();
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
-    QDir().mkpath(out);
+    const auto [out, screen] = testsupport::shotFolder(argv[1]);
 
     QFont font;
     font.setPointSize(10);

@@ -3,17 +3,14 @@
 // thread of its own, and what arrives watched by independent clients in
 // other processes.
 
-#include "app/mainwidget.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
-#include "context/mycontext.h"
-#include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "platform/platform.h"
-#include "support/openboxguard.h"
+#include "support/mainwindowtest.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
@@ -30,32 +27,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-static void initIcons()
-{
-    Q_INIT_RESOURCE(tarnwick);
-}
-
 namespace {
 
 using namespace userdriver;
-
-QPoint centreOf(const QWidget* widget)
-{
-    return onUi([widget] { return widget->mapToGlobal(widget->rect().center()); });
-}
-
-void clickWidget(const QWidget* widget)
-{
-    moveTo(centreOf(widget));
-    xdotool({"click", "1"});
-}
 
 void typeInto(MyLineEdit* edit, const QString& text)
 {
@@ -77,29 +57,15 @@ void chooseNextItem(MyComboBox* combo)
     ASSERT_TRUE(uiHolds([combo, wanted] { return combo->currentIndex() == wanted; }));
 }
 
-class ClickingE2ETest : public ::testing::Test {
+class ClickingE2ETest : public testsupport::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        initIcons();
-        ASSERT_TRUE(m_openbox.running()) << m_openbox.error().toStdString();
-        MyContext::setScreenClass(1920, 1080, 96.0);
-        m_window = std::make_unique<MainWidget>();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_windowId = m_window->winId();
-        ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); }));
-    }
-
     void TearDown() override
     {
         for (const QPointer<QThread>& thread : m_workers) {
             if (thread)
                 thread->wait();
         }
-        m_window.reset();
-        for (KeyHook hook : {KeyHook::Recorder, KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::ChoK})
-            removeKeyHook(hook);
+        MainWindowTest::TearDown();
     }
 
     ConClickMainWT* clicker() { return m_window->conClickWT()->mainWT(); }
@@ -130,9 +96,6 @@ protected:
             EXPECT_TRUE(uiHolds([&worker] { return worker.isNull() || worker->isFinished(); }));
     }
 
-    testsupport::OpenboxGuard m_openbox;
-    std::unique_ptr<MainWidget> m_window;
-    quint64 m_windowId = 0;
     std::vector<QPointer<QThread>> m_workers;
 };
 

@@ -43,10 +43,8 @@ const char* const kTree =
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (!testsupport::hasShotFolderArgument(argc, argv))
         return 2;
-    }
     QApplication app(argc, argv);
     initResources();
     platform::install(std::make_unique<platform::SimDesktop>());
@@ -54,10 +52,7 @@ int main(int argc, char** argv)
     context->init();
     QTemporaryDir data;
     MyContext::initDataFolders(data.path(), data.path());
-    const QString out = QDir(argv[1]).absolutePath();
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
-    QDir().mkpath(out);
+    const auto [out, screen] = testsupport::shotFolder(argv[1]);
 
     const QString name = "示例脚本";
     QDir().mkpath(macroScriptDir(name));

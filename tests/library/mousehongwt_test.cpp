@@ -7,6 +7,7 @@
 #include "input/scriptexehotkeybtn.h"
 #include "library/hongoperbtnbar.h"
 #include "library/mousehongwt.h"
+#include "library/scriptlisttest.h"
 #include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"
 #include "platform/winconst.h"
@@ -47,44 +48,14 @@ constexpr int kF5 = 0x74;
 constexpr int kF6 = 0x75;
 constexpr int kA = 65;
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::writeAll;
 
-// The page over a scratch macro folder on a simulated desktop whose pauses
-// take real time, so that a running script stays running while the test
-// looks on.
-class MouseHongTest : public testsupport::SimDesktopTest {
+class MouseHongTest : public testsupport::ScriptListTest {
 protected:
-    MouseHongTest()
-    {
-        EXPECT_TRUE(m_root.isValid());
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        sim().simClock().setPaced(true);
-    }
-    ~MouseHongTest() override { closeNotices(); }
-
     static void makeScript(const QString& name, const QByteArray& lua, const QByteArray& ini = QByteArray())
     {
         ASSERT_TRUE(writeAll(macroDefaultFile(name), lua));
         ASSERT_TRUE(writeAll(macroSettingsFile(name), "[General]\n" + ini));
-    }
-
-    int rowOf(MouseHongWT& page, const QString& name)
-    {
-        for (int row = 0; row < page.table()->rowCount(); ++row) {
-            if (page.scriptName(row) == name)
-                return row;
-        }
-        return -1;
-    }
-
-    static QPushButton* button(MouseHongWT& page, int row, const char* name)
-    {
-        return page.table()->cellWidget(row, 3)->findChild<QPushButton*>(name);
     }
 
     void pressKey(int vk)
@@ -92,20 +63,6 @@ protected:
         testsupport::feedKey(sim(), platform::WM_KEYDOWN, vk);
         testsupport::feedKey(sim(), platform::WM_KEYUP, vk);
         testsupport::deliverFed();
-    }
-
-    static QStringList notices(const QWidget& owner) { return testsupport::shownNotices(&owner); }
-    static void closeNotices() { testsupport::closeNotices(); }
-
-    // Runs action on the next modal dialog of type Dialog once it is up.
-    template <class Dialog>
-    static void whenModal(QObject* context, const std::function<void(Dialog*)>& action)
-    {
-        QTimer::singleShot(0, context, [action] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            action(dialog);
-        });
     }
 
     bool pressedA() const
@@ -117,9 +74,6 @@ protected:
         return false;
     }
 
-    QTemporaryDir m_root;
-    testsupport::WinModeGuard m_winModeGuard;
-    testsupport::HookGuard m_hookGuard;
     platform::SimDesktop* m_sim = &sim();
 };
 
@@ -127,17 +81,67 @@ TEST_F(MouseHongTest, RowsListTheScriptsWithTheirHotKeys)
 {
     makeScript("alpha", "mSleep(1)");
     makeScript("beta", "mSleep(1)", "hotKey=116\n");
+    makeScript("with space", "mSleep(1)", "hotKey=117\n");
+    makeScript("中文脚本", "mSleep(1)");
+    ASSERT_TRUE(writeAll(macroDefaultFile("no settings"), "mSleep(1)"));
     MouseHongWT page;
-    ASSERT_EQ(page.table()->rowCount(), 2);
-    for (const auto& [name, hotKey] : {std::pair{"alpha", "启停热键(无)"}, std::pair{"beta", "启停热键(F5)"}}) {
+    ASSERT_EQ(page.table()->rowCount(), 5);
+    const std::pair<const char*, const char*> rows[] = {
+        {"alpha", "启停热键(无)"},
+        {"beta", "启停热键(F5)"},
+        {"with space", "启停热键(F6)"},
+        {"中文脚本", "启停热键(无)"},
+        {"no settings", "启停热键(无)"},
+    };
+    for (const auto& [name, hotKey] : rows) {
         const int row = rowOf(page, name);
         ASSERT_GE(row, 0) << name;
         EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), name);
         EXPECT_EQ(page.statusLabel(row)->text(), "创建成功");
         EXPECT_EQ(button(page, row, "hotKeyBtn")->text(), hotKey);
-        for (const char* object : {"executeBtn", "settingBtn", "delBtn"})
+        for (const char* object : {"editScriptBtn", "executeBtn", "settingBtn", "delBtn"})
             EXPECT_NE(button(page, row, object), nullptr) << object;
     }
+}
+
+TEST_F(MouseHongTest, RowButtonsFindTheirRowRightAfterAnotherRowWentAway)
+{
+    makeScript("first", "mSleep(1)");
+    makeScript("second", "while true do mSleep(20) end");
+    MouseHongWT page;
+    QPushButton* run = button(page, rowOf(page, "second"), "executeBtn");
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) { question->ok(); });
+    button(page, rowOf(page, "first"), "delBtn")->click();
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    run->click();
+    ASSERT_TRUE(page.isRunning());
+    EXPECT_EQ(page.scriptName(page.runningRow()), "second");
+}
+
+TEST_F(MouseHongTest, ARunningScriptIsNeitherRenamedNorEditedNorDeleted)
+{
+    makeScript("busy", "while true do mSleep(20) end");
+    MouseHongWT page;
+    button(page, 0, "executeBtn")->click();
+    ASSERT_TRUE(page.isRunning());
+    static_cast<NameWidget*>(page.table()->cellWidget(0, 1))->renameBtn()->click();
+    button(page, 0, "editScriptBtn")->click();
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(notices(page), QStringList({"脚本正在执行，请先停止再改名。", "脚本正在执行，请先停止再编辑。",
+                                          "脚本正在执行，请先停止再删除。"}));
+    EXPECT_TRUE(QFileInfo::exists(macroDefaultFile("busy")));
+    EXPECT_EQ(page.table()->rowCount(), 1);
+}
+
+TEST_F(MouseHongTest, ARowWhoseFolderIsGoneCanStillBeDeleted)
+{
+    makeScript("vanished", "mSleep(1)");
+    MouseHongWT page;
+    ASSERT_TRUE(QDir(macroScriptDir("vanished")).removeRecursively());
+    whenModal<AnswerDialog>(&page, [](AnswerDialog* question) { question->ok(); });
+    button(page, 0, "delBtn")->click();
+    EXPECT_EQ(page.table()->rowCount(), 0);
+    EXPECT_TRUE(notices(page).isEmpty());
 }
 
 TEST_F(MouseHongTest, OneHotKeyStartsItsScriptAndStopsItAndAnotherDoesNothingMeanwhile)
@@ -264,7 +268,7 @@ TEST_F(MouseHongTest, SettingsShowTheStoredRunCountAndPauseAndWriteThemBack)
     MouseHongWT page;
     whenModal<InputTimeDialog>(&page, [](InputTimeDialog* dialog) {
         EXPECT_EQ(dialog->timesEdit()->text(), "3");
-        EXPECT_TRUE(dialog->splitEdit()->text().isEmpty()) << "nothing stored, nothing shown";
+        EXPECT_EQ(dialog->splitEdit()->text(), "0") << "nothing stored: the pause the runs would take";
         dialog->timesEdit()->setText("7");
         dialog->splitEdit()->setText("2");
         dialog->ok();

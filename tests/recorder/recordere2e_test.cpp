@@ -3,15 +3,10 @@
 // its own, and the clicks watched by an independent client that prints the
 // X server's time of each.
 
-#include "app/mainwidget.h"
-#include "app/toolbar.h"
-#include "app/toolbtn.h"
-#include "context/mycontext.h"
 #include "context/scriptpaths.h"
-#include "input/globalhooks.h"
 #include "recorder/recorddialog.h"
 #include "recorder/recorderwt.h"
-#include "support/openboxguard.h"
+#include "support/mainwindowtest.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/userdriver.h"
@@ -24,17 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-
-static void initIcons()
-{
-    Q_INIT_RESOURCE(tarnwick);
-}
 
 namespace {
 
@@ -57,39 +43,16 @@ QVector<Click> clicksOf(const QStringList& lines)
     return clicks;
 }
 
-class RecorderE2ETest : public ::testing::Test {
+class RecorderE2ETest : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
-        initIcons();
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(m_openbox.running()) << m_openbox.error().toStdString();
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        MyContext::setScreenClass(1920, 1080, 96.0);
-        m_window = std::make_unique<MainWidget>();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_windowId = m_window->winId();
-        ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); }));
-        ASSERT_GT(m_window->toolBar()->buttons().size(), 2);
-        m_window->switchTab(m_window->toolBar()->buttons().at(2));
-        ASSERT_EQ(m_window->currentPage(), m_window->recorderWT());
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        for (KeyHook hook : {KeyHook::Recorder, KeyHook::ConCli, KeyHook::Hong, KeyHook::KeyClick, KeyHook::ChoK})
-            removeKeyHook(hook);
-        removeMouseHook(MouseHook::Recorder);
+        MainWindowTest::SetUp();
+        if (!HasFatalFailure())
+            showPage(page());
     }
 
     RecorderWT* page() { return m_window->recorderWT(); }
-
-    QTemporaryDir m_root;
-    testsupport::OpenboxGuard m_openbox;
-    std::unique_ptr<MainWidget> m_window;
-    quint64 m_windowId = 0;
 };
 
 TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
@@ -168,12 +131,10 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         QPushButton* execute = onUi([this, row] {
             return page()->table()->cellWidget(row, 3)->findChild<QPushButton*>("executeBtn");
         });
-        const QPoint button = onUi([execute] { return execute->mapToGlobal(execute->rect().center()); });
-        moveTo(button);
-        xdotool({"click", "1"});
-        ASSERT_TRUE(uiHolds([this] { return page()->isPlaying(); }));
+        clickWidget(execute);
+        ASSERT_TRUE(uiHolds([this] { return page()->isRunning(); }));
         const QVector<Click> replayed = clicksOf(linesUntil(probe, QRegularExpression("^release 3 ")));
-        ASSERT_TRUE(uiHolds([this] { return !page()->isPlaying(); }));
+        ASSERT_TRUE(uiHolds([this] { return !page()->isRunning(); }));
         ASSERT_EQ(replayed.size(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(replayed[i].line, recorded[i].line) << i;

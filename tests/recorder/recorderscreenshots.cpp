@@ -47,19 +47,15 @@ bool writeScript(const QString& name, const QByteArray& ini)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (!testsupport::hasShotFolderArgument(argc, argv))
         return 2;
-    }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(tarnwick);
     platform::install(std::make_unique<platform::SimDesktop>());
     QTemporaryDir data;
     MyContext::initDataFolders(data.path(), data.path());
-    const QString out = QDir(argv[1]).absolutePath();
+    const auto [out, screen] = testsupport::shotFolder(argv[1]);
     const QSize size = QGuiApplication::primaryScreen()->size();
-    const QString screen = QString("%1x%2").arg(size.width()).arg(size.height());
-    QDir().mkpath(out);
     MyContext::setScreenClass(size.width(), size.height(), 96.0);
 
     bool ok = writeScript("脚本-05143012", "hotKey=116\n") && writeScript("登录流程", "exeTimes=3\n")

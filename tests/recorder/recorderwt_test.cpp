@@ -5,6 +5,7 @@
 #include "input/globalhooks.h"
 #include "input/keypressdialog.h"
 #include "input/scriptexehotkeybtn.h"
+#include "library/scriptlisttest.h"
 #include "packages/scriptpackage.h"
 #include "platform/winconst.h"
 #include "recorder/recorddialog.h"
@@ -21,6 +22,7 @@
 #include "widgets/mytable.h"
 #include "widgets/namewidget.h"
 #include "widgets/operbtn.h"
+#include "widgets/scriptdialog.h"
 #include "widgets/updatenamedialog.h"
 
 #include <QAbstractButton>
@@ -52,12 +54,7 @@ constexpr int kF6 = 0x75;
 constexpr int kA = 65;
 constexpr int kLShift = 0xA0;
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::writeAll;
 
 QByteArray readAll(const QString& path)
 {
@@ -65,18 +62,10 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// The page over a scratch recorder folder on a simulated desktop; observed
-// input carries the X server time stamps the test chooses.
-class RecorderTest : public testsupport::SimDesktopTest {
+// The page over a scratch recorder folder; observed input carries the X
+// server time stamps the test chooses.
+class RecorderTest : public testsupport::ScriptListTest {
 protected:
-    RecorderTest()
-    {
-        EXPECT_TRUE(m_root.isValid());
-        MyContext::initDataFolders(m_root.path(), m_root.path());
-        sim().simClock().setPaced(true);
-    }
-    ~RecorderTest() override { testsupport::closeNotices(); }
-
     static void makeScript(const QString& name, const QByteArray& lua, const QByteArray& ini = QByteArray())
     {
         ASSERT_TRUE(writeAll(recordedDefaultFile(name), lua));
@@ -105,23 +94,6 @@ protected:
         testsupport::deliverFed();
     }
 
-    // Answers the next modal dialog of type Dialog once it is up. A real
-    // timer, not a queued call: the hook records are delivered by running
-    // queued calls, and the dialog opens only then.
-    template <class Dialog>
-    static void whenModal(QObject* context, const std::function<void(Dialog*)>& action)
-    {
-        auto* poll = new QTimer(context);
-        QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll->deleteLater();
-                poll->stop();
-                action(dialog);
-            }
-        });
-        poll->start(5);
-    }
-
     // Confirms the recording dialog with Return pressed at the given server
     // time.
     static void confirmWithReturnAt(QObject* context, quint32 time)
@@ -133,30 +105,11 @@ protected:
         });
     }
 
-    static int rowOf(RecorderWT& page, const QString& name)
-    {
-        for (int row = 0; row < page.table()->rowCount(); ++row) {
-            if (page.scriptName(row) == name)
-                return row;
-        }
-        return -1;
-    }
-
-    static QPushButton* button(RecorderWT& page, int row, const char* name)
-    {
-        return page.table()->cellWidget(row, 3)->findChild<QPushButton*>(name);
-    }
-
-    static QStringList notices(const QWidget& owner) { return testsupport::shownNotices(&owner); }
-
     QStringList recordedScripts() const
     {
         return QDir(MyContext::recorderFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir m_root;
-    testsupport::WinModeGuard m_winModeGuard;
-    testsupport::HookGuard m_hookGuard;
 };
 
 TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStamps)
@@ -200,7 +153,7 @@ TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStam
     key(WM_KEYUP, kLShift, 12060);
     key(WM_KEYDOWN, kF5, 12100);     // a script's key is an ordinary key now
     key(WM_KEYUP, kF5, 12110);
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     key(WM_KEYDOWN, kF8, 13000);     // stops, not recorded
 
     EXPECT_FALSE(page.isRecording());
@@ -295,14 +248,14 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
 
     key(WM_KEYDOWN, kF5, 1);
     key(WM_KEYUP, kF5, 2);
-    ASSERT_TRUE(page.isPlaying());
-    EXPECT_EQ(page.playingRow(), row);
+    ASSERT_TRUE(page.isRunning());
+    EXPECT_EQ(page.runningRow(), row);
     EXPECT_EQ(page.statusLabel(row)->text(), "执行中");
     EXPECT_EQ(runWinMode(), WIN_MODE_SCREEN) << "recorded points are screen points";
     EXPECT_EQ(started.count(), 1);
 
     key(WM_KEYDOWN, kF6, 3);
-    EXPECT_EQ(page.playingRow(), row) << "another script's key does nothing meanwhile";
+    EXPECT_EQ(page.runningRow(), row) << "another script's key does nothing meanwhile";
     key(WM_KEYDOWN, kF8, 4);
     EXPECT_FALSE(page.isRecording()) << "the record key rests while a script plays";
     button(page, rowOf(page, "other"), "executeBtn")->click();
@@ -310,7 +263,7 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
     testsupport::closeNotices();
 
     key(WM_KEYDOWN, kF5, 5);
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     EXPECT_EQ(page.statusLabel(row)->text(), "执行结束");
     EXPECT_EQ(ended.count(), 1);
 }
@@ -329,10 +282,10 @@ TEST_F(RecorderTest, KeysTypedIntoThePageDialogsTriggerNothing)
     });
     button(page, 0, "settingBtn")->click();
     EXPECT_FALSE(page.isRecording());
-    EXPECT_FALSE(page.isPlaying());
+    EXPECT_FALSE(page.isRunning());
     key(WM_KEYDOWN, kF5, 5);
-    EXPECT_TRUE(page.isPlaying()) << "the keys are back after the dialog";
-    ASSERT_TRUE(testsupport::waitUntil([&page] { return !page.isPlaying(); }));
+    EXPECT_TRUE(page.isRunning()) << "the keys are back after the dialog";
+    ASSERT_TRUE(testsupport::waitUntil([&page] { return !page.isRunning(); }));
 }
 
 TEST_F(RecorderTest, AReplayUsesTheRunSettingsAndAFailureSaysWhy)
@@ -515,6 +468,21 @@ TEST_F(RecorderTest, RowsAreSortedIgnoringCase)
     EXPECT_EQ(page.scriptName(1), "beta");
     EXPECT_EQ(page.scriptName(2), "gamma");
     EXPECT_EQ(page.statusLabel(0)->text(), "录制完成");
+}
+
+TEST_F(RecorderTest, EditScriptShowsTheRecordedLinesBesideThePage)
+{
+    makeScript("a", "mSleep(1)");
+    makeScript("b", "mSleep(5)\nmouseMove(10, 20)\n");
+    RecorderWT page;
+    button(page, rowOf(page, "b"), "editScriptBtn")->click();
+    auto* dialog = page.findChild<ScriptDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal()) << "the page stays usable";
+    ASSERT_EQ(dialog->table()->rowCount(), 2);
+    EXPECT_EQ(dialog->table()->item(1, 1)->text(), "mouseMove(10, 20)");
+    dialog->close();
 }
 
 } // namespace

@@ -162,13 +162,16 @@ TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
     EXPECT_TRUE(probeSees("^release 1 50 50 "));
 }
 
+// Whichever way the script ends the program, by exiting, by running to its
+// end or by failing, what it holds comes up before the process is gone.
 TEST_F(TarnwickRunTest, AScriptEndingTheProgramReleasesWhatItHoldsFirst)
 {
     struct Case {
         const char* call;
         int status;
     };
-    for (const Case& c : {Case{"os.exit(7)", 7}, Case{"os.exit(false)", 1}, Case{"os.exit()", 0}}) {
+    for (const Case& c : {Case{"os.exit(7)", 7}, Case{"os.exit(false)", 1}, Case{"os.exit()", 0}, Case{"", 0},
+                          Case{"error('broken while holding')", 1}}) {
         SCOPED_TRACE(c.call);
         start({script(QByteArray("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) print('bye') ")
                       + c.call)});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -9,6 +11,30 @@
 #include <cstdio>
 
 namespace testsupport {
+
+// The screenshot tools take one argument, the folder for their pictures.
+inline bool hasShotFolderArgument(int argc, char** argv)
+{
+    if (argc >= 2)
+        return true;
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return false;
+}
+
+// The pictures' folder (absolute, made if missing) and the screen's size
+// ("1920x1080") that ends every picture's name. Needs the application.
+struct ShotFolder {
+    QString out;
+    QString screen;
+};
+
+inline ShotFolder shotFolder(const char* argument)
+{
+    const QString out = QDir(QString::fromLocal8Bit(argument)).absolutePath();
+    QDir().mkpath(out);
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {out, QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+}
 
 // Shows the widget and saves what the screen shows of its window to path,
 // for a person to look at; says on standard output what it saved. The

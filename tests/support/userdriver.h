@@ -68,6 +68,17 @@ inline void moveTo(const QPoint& p)
     xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
 }
 
+inline QPoint centreOf(const QWidget* widget)
+{
+    return onUi([widget] { return widget->mapToGlobal(widget->rect().center()); });
+}
+
+inline void clickWidget(const QWidget* widget)
+{
+    moveTo(centreOf(widget));
+    xdotool({"click", "1"});
+}
+
 inline void pressKey(const QString& name)
 {
     xdotool({"key", name});
