@@ -44,9 +44,9 @@ const ScriptListKind kRecordedScripts{
     "wvr",
     kStatusRecorded,
     "录制或执行",
-    true,
-    true,
-    false,
+    true, // noticeWhileRunning
+    true, // noticeExportCancelled
+    false, // hotKeyClearable
 };
 
 QString beginText(int key)
