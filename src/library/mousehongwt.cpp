@@ -33,7 +33,6 @@ const ScriptListKind kMacroScripts{
     "执行",
     false, // noticeWhileRunning
     false, // noticeExportCancelled
-    true, // hotKeyClearable
 };
 
 } // namespace

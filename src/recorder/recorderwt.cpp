@@ -46,7 +46,6 @@ const ScriptListKind kRecordedScripts{
     "录制或执行",
     true, // noticeWhileRunning
     true, // noticeExportCancelled
-    false, // hotKeyClearable
 };
 
 QString beginText(int key)
