@@ -31,9 +31,8 @@ const ScriptListKind kMacroScripts{
     "wvh",
     kStatusListed,
     "执行",
-    false,
-    false,
-    true,
+    false, // noticeWhileRunning
+    false, // noticeExportCancelled
 };
 
 } // namespace

@@ -291,26 +291,26 @@ void ScriptListWT::onScriptExeHotKeyChangeBtnClicked(bool)
     KeyPressDialog dialog(button->hotKey(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The dialog starts with the row's key, so it answers "none" only for a
+    // row that has none: nothing to change.
     const int code = dialog.key();
-    if (code == -1 && !m_kind.hotKeyClearable)
+    if (code == -1)
         return;
     if (isPageKey(code) || m_hotKeys.count(code) != 0) {
         notice("当前热键已经被使用，请重新设置");
         return;
     }
-    if (code != -1 && keyName(code).toLower() == QLatin1String("unknown"))
+    if (keyName(code).toLower() == QLatin1String("unknown"))
         return;
-    const QVariantMap values{{singkey::HotKey, code == -1 ? QVariant() : QVariant(code)}};
     QString error;
-    if (!writeScriptSettings(m_kind.settingsFile(scriptName(row)), values, &error)) {
+    if (!writeScriptSettings(m_kind.settingsFile(scriptName(row)), {{singkey::HotKey, code}}, &error)) {
         notice(QStringLiteral("热键没有保存：") + error);
         return;
     }
     m_hotKeys.erase(button->hotKey());
     button->setText(hotKeyText(code));
     button->setHotKey(code);
-    if (code != -1)
-        m_hotKeys[code] = button;
+    m_hotKeys[code] = button;
 }
 
 void ScriptListWT::onSettingBtnClicked(bool)

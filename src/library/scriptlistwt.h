@@ -27,7 +27,6 @@ struct ScriptListKind {
     const char* busyWhat;        // what a script may be busy doing, in refusals
     bool noticeWhileRunning;     // "执行脚本" during a run says to wait rather than doing nothing
     bool noticeExportCancelled;  // a cancelled folder choice of an export is said, not only logged
-    bool hotKeyClearable;        // a row's hot-key may be taken away again
 };
 
 // A page that lists the scripts of one base folder, a row each, and runs

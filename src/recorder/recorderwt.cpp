@@ -44,9 +44,8 @@ const ScriptListKind kRecordedScripts{
     "wvr",
     kStatusRecorded,
     "录制或执行",
-    true,
-    true,
-    false,
+    true, // noticeWhileRunning
+    true, // noticeExportCancelled
 };
 
 QString beginText(int key)
