@@ -37,15 +37,6 @@ namespace {
 
 using namespace userdriver;
 
-void typeInto(MyLineEdit* edit, const QString& text)
-{
-    clickWidget(edit);
-    ASSERT_TRUE(uiHolds([edit] { return edit->hasFocus(); }));
-    xdotool({"key", "ctrl+a", "BackSpace"});
-    xdotool({"type", "--delay", "20", text});
-    ASSERT_TRUE(uiHolds([edit, text] { return edit->text() == text; }));
-}
-
 // Opens the drop-down and takes the item below the current one.
 void chooseNextItem(MyComboBox* combo)
 {

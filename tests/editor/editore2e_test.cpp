@@ -75,17 +75,6 @@ private:
     QPoint m_lastMove{-1000, -1000};
 };
 
-void clickAt(const QPoint& p)
-{
-    moveTo(p);
-    xdotool({"click", "1"});
-}
-
-QPoint centreOf(QWidget* widget)
-{
-    return onUi([widget] { return widget->mapToGlobal(widget->rect().center()); });
-}
-
 class EditorE2ETest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,7 +106,7 @@ protected:
 
     void chooseInCombo(QComboBox* combo, int index)
     {
-        clickAt(centreOf(combo));
+        clickWidget(combo);
         ASSERT_TRUE(uiHolds([combo] { return combo->view()->isVisible(); })) << "the list did not open";
         const QPoint item = onUi([combo, index] {
             QAbstractItemView* view = combo->view();
@@ -125,15 +114,6 @@ protected:
         });
         clickAt(item);
         ASSERT_TRUE(uiHolds([combo, index] { return combo->currentIndex() == index && !combo->view()->isVisible(); }));
-    }
-
-    void typeInto(QLineEdit* edit, const QString& text)
-    {
-        clickAt(centreOf(edit));
-        ASSERT_TRUE(uiHolds([edit] { return edit->hasFocus(); }));
-        xdotool({"key", "ctrl+a", "BackSpace"});
-        xdotool({"type", "--delay", "30", text});
-        ASSERT_TRUE(uiHolds([edit, text] { return edit->text() == text; })) << text.toStdString();
     }
 
     // Presses on the palette's command, carries it over the tree in steps
@@ -179,7 +159,7 @@ protected:
 
     void confirmForm(AddCommandDialog* form)
     {
-        clickAt(centreOf(form->okButton()));
+        clickWidget(form->okButton());
         ASSERT_TRUE(uiHolds([form] { return !form->isVisible(); })) << "the form did not take its values";
     }
 
@@ -228,7 +208,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
             return static_cast<QPushButton*>(nullptr);
         });
         ASSERT_NE(create, nullptr);
-        clickAt(centreOf(create));
+        clickWidget(create);
         HongDialog* editor = modalDialog<HongDialog>();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(uiHolds([editor] { return editor->isActiveWindow(); }));
@@ -282,7 +262,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
         ASSERT_TRUE(waitUntil([&] { return describeTree(editor) == "2 11[2] 16"; }))
             << describeTree(editor).toStdString();
 
-        clickAt(centreOf(onUi([editor] { return static_cast<QWidget*>(editor->toolbar()->saveBtn()); })));
+        clickWidget(onUi([editor] { return static_cast<QWidget*>(editor->toolbar()->saveBtn()); }));
         ASSERT_TRUE(uiHolds([] { return QApplication::activeModalWidget() == nullptr; })) << "the editor stays open";
         ASSERT_TRUE(probe.takeAll().filter(QRegularExpression("^press ")).isEmpty())
             << "the user's own clicks went elsewhere";

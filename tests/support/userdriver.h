@@ -9,6 +9,7 @@
 #include "support/waits.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QThread>
 #include <QWidget>
@@ -73,10 +74,25 @@ inline QPoint centreOf(const QWidget* widget)
     return onUi([widget] { return widget->mapToGlobal(widget->rect().center()); });
 }
 
+inline void clickAt(const QPoint& p)
+{
+    moveTo(p);
+    xdotool({"click", "1"});
+}
+
 inline void clickWidget(const QWidget* widget)
 {
-    moveTo(centreOf(widget));
-    xdotool({"click", "1"});
+    clickAt(centreOf(widget));
+}
+
+// Replaces the edit's text by typing, as the user does.
+inline void typeInto(QLineEdit* edit, const QString& text)
+{
+    clickWidget(edit);
+    ASSERT_TRUE(uiHolds([edit] { return edit->hasFocus(); }));
+    xdotool({"key", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "20", text});
+    ASSERT_TRUE(uiHolds([edit, text] { return edit->text() == text; })) << text.toStdString();
 }
 
 inline void pressKey(const QString& name)
