@@ -57,18 +57,30 @@ void appendRow(const QStandardItem* item, Place& place, QStringList& lines)
         qDebug() << "misplaced row generates nothing:" << item->text();
         return;
     }
+    // Every loop counts in the one global its text names. A loop inside
+    // another would leave its own count there for the outer loop to go on
+    // from: a loop of 5 around a loop of 2 never ended, and an endless loop
+    // around a counted one ended after its first round. A nested loop keeps
+    // the outer count aside and gives it back however it ends (a break
+    // included); a loop at the top keeps its text as it always was.
+    const bool keepsOuterCount = action == hong::While && place.inLoop;
+    if (keepsOuterCount)
+        lines += QStringLiteral(
+            "whileConditionStack=whileConditionStack or {};table.insert(whileConditionStack,whileConditionCommand)");
     const QStringList own = command->luaLines();
     if (isBlockAction(action) && item->hasChildren() && !own.isEmpty()) {
         // A block's last line closes it; its children go before that line.
         lines += own.mid(0, own.size() - 1);
         appendChildren(item, place, lines);
         lines += own.last();
-        return;
+    } else {
+        // Only a hand-edited tree file puts rows under a command that is not
+        // a block; its own lines are kept and its children's follow.
+        lines += own;
+        appendChildren(item, place, lines);
     }
-    // Only a hand-edited tree file puts rows under a command that is not a
-    // block; its own lines are kept and its children's follow.
-    lines += own;
-    appendChildren(item, place, lines);
+    if (keepsOuterCount)
+        lines += QStringLiteral("whileConditionCommand=table.remove(whileConditionStack)");
 }
 
 } // namespace

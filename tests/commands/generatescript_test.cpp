@@ -67,9 +67,9 @@ TEST_F(GenerateScript, LoopWithClickAndWaitThenExit)
                            "end"}));
 }
 
-// Nested counted loops share one counter: the inner loop restarts it at 0
-// and leaves it at its own count, from which the outer loop goes on.
-TEST_F(GenerateScript, NestedLoopsShareTheCounter)
+// A nested loop keeps the outer loop's count aside; a loop at the top keeps
+// the text it always had.
+TEST_F(GenerateScript, NestedLoopsKeepTheOuterCountAside)
 {
     QStandardItem* outer = addCommand(m_tree, loop(5));
     QStandardItem* inner = addCommand(outer, loop(2));
@@ -78,8 +78,11 @@ TEST_F(GenerateScript, NestedLoopsShareTheCounter)
 
     EXPECT_EQ(generateScript(m_tree),
               QStringList({"whileConditionCommand=0", "while(whileConditionCommand<5)", "do",
+                           "whileConditionStack=whileConditionStack or "
+                           "{};table.insert(whileConditionStack,whileConditionCommand)",
                            "whileConditionCommand=0", "while(whileConditionCommand<2)", "do",
                            "mSleep(1)", "whileConditionCommand=whileConditionCommand+1;end",
+                           "whileConditionCommand=table.remove(whileConditionStack)",
                            "break", "whileConditionCommand=whileConditionCommand+1;end"}));
 }
 

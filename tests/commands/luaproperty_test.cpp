@@ -29,6 +29,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -299,6 +300,20 @@ private:
 
 class LuaProperty : public CommandStateTest {};
 
+WhileObj* loopOf(int times)
+{
+    auto* c = new WhileObj;
+    c->setTimes(times);
+    return c;
+}
+
+WaitingObj* waitOne()
+{
+    auto* c = new WaitingObj;
+    c->setWaitMSecs(1);
+    return c;
+}
+
 TEST_F(LuaProperty, GeneratedScriptsAreValidLua)
 {
     const quint32 seed = testSeed();
@@ -383,6 +398,67 @@ TEST_F(LuaProperty, StringLiteralsYieldTheirText)
         const char* result = lua_tolstring(lua.get(), -1, &length);
         EXPECT_EQ(QByteArray(result, int(length)), text.toUtf8()) << chunk.toStdString();
         lua_pop(lua.get(), 1);
+    }
+}
+
+// Loops inside loops run the rounds their counts say and end, whatever
+// encloses them; the script's pauses are counted instead of slept.
+TEST_F(LuaProperty, NestedLoopsRunTheirOwnCounts)
+{
+    // A tree in brief: a number is a counted loop, -1 an endless one, "w" a
+    // pause, "b" a break; a loop's children follow it in braces.
+    const struct {
+        const char* tree;
+        std::function<void(QStandardItemModel&)> build;
+        int pauses;
+    } cases[] = {
+        {"5{2{w}}",
+         [](QStandardItemModel& t) { addCommand(addCommand(addCommand(t, loopOf(5)), loopOf(2)), waitOne()); },
+         10},
+        {"2{3{4{w}}}",
+         [](QStandardItemModel& t) {
+             addCommand(addCommand(addCommand(addCommand(t, loopOf(2)), loopOf(3)), loopOf(4)), waitOne());
+         },
+         24},
+        {"-1{3{w} b}",
+         [](QStandardItemModel& t) {
+             QStandardItem* endless = addCommand(t, loopOf(-1));
+             addCommand(addCommand(endless, loopOf(3)), waitOne());
+             addCommand(endless, new WhileBreakObj);
+         },
+         3},
+        {"3{-1{2{w} b} w}",
+         [](QStandardItemModel& t) {
+             QStandardItem* outer = addCommand(t, loopOf(3));
+             QStandardItem* endless = addCommand(outer, loopOf(-1));
+             addCommand(addCommand(endless, loopOf(2)), waitOne());
+             addCommand(endless, new WhileBreakObj);
+             addCommand(outer, waitOne());
+         },
+         9},
+        {"2{w} 3{w}",
+         [](QStandardItemModel& t) {
+             addCommand(addCommand(t, loopOf(2)), waitOne());
+             addCommand(addCommand(t, loopOf(3)), waitOne());
+         },
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tree);
+        QStandardItemModel tree;
+        c.build(tree);
+        const QByteArray script = generateScript(tree).join('\n').toUtf8();
+        LuaState lua(luaL_newstate());
+        luaL_openlibs(lua.get());
+        // A round limit turns a loop that never ends into a failure.
+        const QByteArray counting
+            = "pauses = 0\n"
+              "function mSleep() pauses = pauses + 1 if pauses > 1000 then error('endless') end end\n";
+        ASSERT_EQ(luaL_dostring(lua.get(), (counting + script).constData()), LUA_OK)
+            << lua_tostring(lua.get(), -1) << "\n" << script.toStdString();
+        lua_getglobal(lua.get(), "pauses");
+        EXPECT_EQ(lua_tointeger(lua.get(), -1), c.pauses) << script.toStdString();
+        clearCommandState();
     }
 }
 
