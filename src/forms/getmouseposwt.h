@@ -1,8 +1,7 @@
 #pragma once
 
 #include "forms/commandformwt.h"
-
-#include <QStringList>
+#include "forms/variablefields.h"
 
 class QLineEdit;
 
@@ -19,15 +18,12 @@ public:
     HongObj* createCommand(int kind, QObject* parent = nullptr) const override;
 
     // The names as typed, trimmed: X, Y.
-    QStringList variableNames() const;
-    bool isEditing() const { return m_editing; }
+    QStringList variableNames() const { return m_variables.names(); }
+    bool isEditing() const { return m_variables.isEditing(); }
 
-    QLineEdit* varXEdit() const { return m_varXEdit; }
-    QLineEdit* varYEdit() const { return m_varYEdit; }
+    QLineEdit* varXEdit() const { return m_variables.edit(0); }
+    QLineEdit* varYEdit() const { return m_variables.edit(1); }
 
 private:
-    QLineEdit* m_varXEdit;
-    QLineEdit* m_varYEdit;
-    QStringList m_remembered;
-    bool m_editing = false;
+    VariableFields m_variables;
 };

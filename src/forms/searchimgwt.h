@@ -1,8 +1,7 @@
 #pragma once
 
 #include "forms/imgformwt.h"
-
-#include <QStringList>
+#include "forms/variablefields.h"
 
 class QLineEdit;
 
@@ -20,17 +19,13 @@ public:
     HongObj* createCommand(int kind, QObject* parent = nullptr) const override;
 
     // The names as typed, trimmed: X, Y, match rate.
-    QStringList variableNames() const;
-    bool isEditing() const { return m_editing; }
+    QStringList variableNames() const { return m_variables.names(); }
+    bool isEditing() const { return m_variables.isEditing(); }
 
-    QLineEdit* varXEdit() const { return m_varXEdit; }
-    QLineEdit* varYEdit() const { return m_varYEdit; }
-    QLineEdit* varMatchEdit() const { return m_varMatchEdit; }
+    QLineEdit* varXEdit() const { return m_variables.edit(0); }
+    QLineEdit* varYEdit() const { return m_variables.edit(1); }
+    QLineEdit* varMatchEdit() const { return m_variables.edit(2); }
 
 private:
-    QLineEdit* m_varXEdit;
-    QLineEdit* m_varYEdit;
-    QLineEdit* m_varMatchEdit;
-    QStringList m_remembered;
-    bool m_editing = false;
+    VariableFields m_variables;
 };

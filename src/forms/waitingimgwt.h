@@ -1,8 +1,7 @@
 #pragma once
 
 #include "forms/imgformwt.h"
-
-#include <QStringList>
+#include "forms/variablefields.h"
 
 class QLineEdit;
 
@@ -21,23 +20,19 @@ public:
     HongObj* createCommand(int kind, QObject* parent = nullptr) const override;
 
     // The names as typed, trimmed: X, Y, match rate.
-    QStringList variableNames() const;
+    QStringList variableNames() const { return m_variables.names(); }
     // 80 when the edit is empty.
     int matchRate() const;
-    bool isEditing() const { return m_editing; }
+    bool isEditing() const { return m_variables.isEditing(); }
 
     QLineEdit* timeoutEdit() const { return m_timeoutEdit; }
     QLineEdit* matchEdit() const { return m_matchEdit; }
-    QLineEdit* varXEdit() const { return m_varXEdit; }
-    QLineEdit* varYEdit() const { return m_varYEdit; }
-    QLineEdit* varMatchEdit() const { return m_varMatchEdit; }
+    QLineEdit* varXEdit() const { return m_variables.edit(0); }
+    QLineEdit* varYEdit() const { return m_variables.edit(1); }
+    QLineEdit* varMatchEdit() const { return m_variables.edit(2); }
 
 private:
     QLineEdit* m_timeoutEdit;
     QLineEdit* m_matchEdit;
-    QLineEdit* m_varXEdit;
-    QLineEdit* m_varYEdit;
-    QLineEdit* m_varMatchEdit;
-    QStringList m_remembered;
-    bool m_editing = false;
+    VariableFields m_variables;
 };
