@@ -6,6 +6,7 @@
 #include "platform/x11/x11connection.h"
 #include "platform/x11/x11screencapture.h"
 #include "support/envguard.h"
+#include "support/noiseimage.h"
 #include "support/openboxguard.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
@@ -28,17 +29,7 @@
 
 namespace {
 
-QImage noise(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-    }
-    return image;
-}
+using testsupport::noiseImage;
 
 // The picture probe (probe/xpicture.cpp), an independent client that shows a
 // picture in a window of its own at a given place on the display it is
@@ -102,7 +93,7 @@ protected:
 
 TEST_F(X11CaptureTest, ReadsWhatAnotherProgramShows)
 {
-    const PictureWindow window(noise(400, 300, 1), QPoint(300, 200), "shown picture", path("shown.ppm"));
+    const PictureWindow window(noiseImage(400, 300, 1), QPoint(300, 200), "shown picture", path("shown.ppm"));
     ASSERT_TRUE(window.ready());
     platform::ScreenImage image;
     ASSERT_TRUE(platform::current().screen().capture(300, 200, 400, 300, &image));
@@ -115,7 +106,7 @@ TEST_F(X11CaptureTest, ReadsWhatAnotherProgramShows)
 
 TEST_F(X11CaptureTest, PartsOffTheScreenAreBlack)
 {
-    const PictureWindow window(noise(200, 100, 2), QPoint(1720, 980), "corner picture", path("corner.ppm"));
+    const PictureWindow window(noiseImage(200, 100, 2), QPoint(1720, 980), "corner picture", path("corner.ppm"));
     ASSERT_TRUE(window.ready());
     platform::ScreenImage image;
     ASSERT_TRUE(platform::current().screen().capture(1800, 1000, 200, 150, &image));
@@ -135,7 +126,7 @@ TEST_F(X11CaptureTest, PartsOffTheScreenAreBlack)
 
 TEST_F(X11CaptureTest, SearchFindsATemplateOnTheScreenAndInItsWindow)
 {
-    const PictureWindow window(noise(400, 300, 3), QPoint(300, 200), "search picture", path("search.ppm"));
+    const PictureWindow window(noiseImage(400, 300, 3), QPoint(300, 200), "search picture", path("search.ppm"));
     ASSERT_TRUE(window.ready());
     window.picture().copy(150, 40, 48, 32).save(path("template.png"));
 
@@ -161,7 +152,7 @@ TEST_F(X11CaptureTest, WindowModeCountsFromTheFrame)
 {
     const testsupport::OpenboxGuard openbox;
     ASSERT_TRUE(openbox.running()) << openbox.error().toStdString();
-    const PictureWindow window(noise(400, 300, 4), QPoint(300, 200), "framed picture", path("framed.ppm"));
+    const PictureWindow window(noiseImage(400, 300, 4), QPoint(300, 200), "framed picture", path("framed.ppm"));
     ASSERT_TRUE(window.ready());
     window.picture().copy(200, 100, 40, 40).save(path("template.png"));
     const platform::WindowHandle target =
@@ -199,7 +190,7 @@ TEST(X11ScreenCapture, FallsBackToPlainRequestsWithoutSharedMemory)
     std::unique_ptr<PictureWindow> window;
     {
         const testsupport::EnvGuard display("DISPLAY", server->display());
-        window = std::make_unique<PictureWindow>(noise(120, 90, 5), QPoint(10, 20), "plain", dir.filePath("p.ppm"));
+        window = std::make_unique<PictureWindow>(noiseImage(120, 90, 5), QPoint(10, 20), "plain", dir.filePath("p.ppm"));
     }
     ASSERT_TRUE(window->ready());
     auto connection = platform::x11::X11Connection::open(server->display(), &why);

@@ -6,6 +6,7 @@
 #include "platform/winconst.h"
 #include "support/logcapture.h"
 #include "support/qtprinters.h"
+#include "support/noiseimage.h"
 #include "support/simfixture.h"
 #include "support/winmodeguard.h"
 
@@ -24,25 +25,11 @@ protected:
     EngineTest() { MyContext::initDataFolders(m_root.path(), m_root.path()); }
     ~EngineTest() override { HeldInput::releaseCurrentThread(); }
 
-    // A picture in which every small patch is unique, so that a template cut
-    // from it fits in exactly one place.
-    static QImage noise(int width, int height, quint32 seed = 7)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        QRandomGenerator random(seed);
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-        }
-        return image;
-    }
-
     // Shows a noise picture on the whole simulated screen.
     QImage showNoise(quint32 seed = 7)
     {
         const QSize size = sim().windows().screenSize();
-        const QImage screen = noise(size.width(), size.height(), seed);
+        const QImage screen = testsupport::noiseImage(size.width(), size.height(), seed);
         sim().simScreen().setImage(screen);
         return screen;
     }

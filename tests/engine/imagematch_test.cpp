@@ -126,7 +126,7 @@ TEST_F(ImageMatchTest, SearchLooksOnlyInsideTheWindow)
 TEST_F(ImageMatchTest, TimeoutZeroMakesOneAttemptAndLeavesNoFile)
 {
     showNoise();
-    savePicture("elsewhere.png", noise(32, 32, 99));
+    savePicture("elsewhere.png", testsupport::noiseImage(32, 32, 99));
     const QStringList before = screenshotFiles();
     const qint64 start = sim().simClock().nowMs();
     const ImageSearchResult result = searchImage(m_root.filePath("elsewhere.png"), 95, 0);
@@ -140,7 +140,7 @@ TEST_F(ImageMatchTest, AttemptsContinueUntilTheTimeoutHasPassed)
 {
     sim().simWindows().setScreenSize(QSize(120, 80));
     showNoise();
-    savePicture("elsewhere.png", noise(16, 16, 99));
+    savePicture("elsewhere.png", testsupport::noiseImage(16, 16, 99));
     const qint64 start = sim().simClock().nowMs();
     searchImage(m_root.filePath("elsewhere.png"), 95, 3);
     // An attempt every 10 ms; the one that starts 3 s after the first is the last.
@@ -197,7 +197,7 @@ TEST_F(ImageMatchTest, MarkedMatchFramesTheBestPlaceInGreen)
 {
     QImage screen(1920, 1080, QImage::Format_RGB32);
     screen.fill(Qt::white);
-    const QImage patch = noise(40, 30);
+    const QImage patch = testsupport::noiseImage(40, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             screen.setPixel(500 + x, 400 + y, patch.pixel(x, y));

@@ -114,7 +114,7 @@ TEST_F(ScriptApiTest, OtherValuesAreEmptyText)
 TEST_F(ScriptApiTest, RawFunctionsReturnFloats)
 {
     showNoise();
-    savePicture("a.png", noise(20, 20, 3));
+    savePicture("a.png", testsupport::noiseImage(20, 20, 3));
     sim().input().setCursorPos(30, 40);
     const QString path = writeScript(
         "local x, y, p = imgMatch('a.png', 80, 0) "
@@ -150,7 +150,7 @@ TEST_F(ScriptApiTest, ImageFunctionsTakeWhatTheyAreGiven)
 {
     sim().simWindows().setScreenSize(QSize(60, 40));
     showNoise();
-    savePicture("other.png", noise(8, 8, 11));
+    savePicture("other.png", testsupport::noiseImage(8, 8, 11));
     // The number of attempts shows the timeout that was taken: one attempt
     // for 0, 101 for one second.
     const struct {

@@ -22,6 +22,7 @@
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
 #include "widgets/mycombobox.h"
+#include "support/noiseimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,17 +47,7 @@ QString compactJson(const HongObj* command)
     return QString::fromUtf8(QJsonDocument(commandToJson(command)).toJson(QJsonDocument::Compact));
 }
 
-QImage noise(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-    }
-    return image;
-}
+using testsupport::noiseImage;
 
 const int kImageKinds[] = {hong::ClickImg, hong::HoverImg, hong::SearchImg, hong::WaitingImg};
 
@@ -101,7 +92,7 @@ TEST(StoredImageName, IsANewIdentifierWithTheChosenFilesType)
 
 TEST_F(ImageForms, AChosenPictureIsCopiedIntoTheScriptUnderANewNameAndPreviewed)
 {
-    const QImage picture = noise(60, 40, 1);
+    const QImage picture = noiseImage(60, 40, 1);
     const QString chosen = pictureFile("button.png", picture);
     for (int kind : kImageKinds) {
         SCOPED_TRACE(kind);
@@ -127,7 +118,7 @@ TEST_F(ImageForms, AChosenPictureIsCopiedIntoTheScriptUnderANewNameAndPreviewed)
 TEST_F(ImageForms, APictureThatCannotBeCopiedIsReportedAndThePreviousOneKept)
 {
     auto* form = show<ClickImgWT>(hong::ClickImg);
-    ASSERT_TRUE(form->takePicture(pictureFile("first.png", noise(30, 30, 2))));
+    ASSERT_TRUE(form->takePicture(pictureFile("first.png", noiseImage(30, 30, 2))));
     const QString first = form->imgName();
 
     EXPECT_FALSE(form->takePicture(QDir(m_dataRoot.path()).filePath("gone.png")));
@@ -143,7 +134,7 @@ TEST_F(ImageForms, APictureThatCannotBeCopiedIsReportedAndThePreviousOneKept)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     m_dialog.showForm(hong::ClickImg, "添加指令", "blocked");
-    EXPECT_FALSE(form->takePicture(pictureFile("second.png", noise(30, 30, 3))));
+    EXPECT_FALSE(form->takePicture(pictureFile("second.png", noiseImage(30, 30, 3))));
     notices = takeNotices();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.first().contains("图片文件夹")) << notices.first().toStdString();
@@ -159,7 +150,7 @@ struct ImageValidationCase {
 
 TEST_F(ImageForms, ValidationNamesTheFirstInputToFixInOrder)
 {
-    const QString chosen = pictureFile("p.png", noise(20, 20, 4));
+    const QString chosen = pictureFile("p.png", noiseImage(20, 20, 4));
     const auto choose = [chosen](AddCommandDialog& d, int kind) { d.form<ImgFormWT>(kind)->takePicture(chosen); };
     const auto names = [](QLineEdit* x, QLineEdit* y, QLineEdit* rate, const char* nx, const char* ny, const char* nr) {
         x->setText(nx);
@@ -286,7 +277,7 @@ TEST(VariableName, MustBeALuaIdentifierNoKeywordAndNoFunctionOfTheScript)
 // keeps its own names.
 TEST_F(ImageForms, ANameAnotherCommandCreatedIsRefusedExceptTheCommandsOwn)
 {
-    const QString chosen = pictureFile("p.png", noise(20, 20, 5));
+    const QString chosen = pictureFile("p.png", noiseImage(20, 20, 5));
     auto* search = show<SearchImgWT>(hong::SearchImg);
     search->takePicture(chosen);
     search->varXEdit()->setText("p");
@@ -342,7 +333,7 @@ TEST_F(ImageForms, ANameAnotherCommandCreatedIsRefusedExceptTheCommandsOwn)
 
 TEST_F(ImageForms, CreateCommandBuildsTheImageCommandsAndFillingShowsThemAgain)
 {
-    const QString chosen = pictureFile("button.png", noise(20, 20, 6));
+    const QString chosen = pictureFile("button.png", noiseImage(20, 20, 6));
     auto* click = show<ClickImgWT>(hong::ClickImg);
     click->takePicture(chosen);
     const QString name = click->imgName();
@@ -397,7 +388,7 @@ class MatchTest : public ImageForms {
 protected:
     MatchTest()
     {
-        m_screen = noise(1920, 1080, 7);
+        m_screen = noiseImage(1920, 1080, 7);
         sim().simScreen().setImage(m_screen);
     }
 
@@ -477,7 +468,7 @@ TEST_F(MatchTest, ATestThatCannotRunShowsANoticeAndLeavesNothing)
     EXPECT_EQ(screenshotFiles(), QStringList());
 
     // Larger than the screen it is matched against.
-    ASSERT_TRUE(form->takePicture(pictureFile("huge.png", noise(1921, 20, 8))));
+    ASSERT_TRUE(form->takePicture(pictureFile("huge.png", noiseImage(1921, 20, 8))));
     EXPECT_EQ(pressTest(form), "");
     EXPECT_EQ(takeNotices().size(), 1);
     EXPECT_EQ(screenshotFiles(), QStringList());

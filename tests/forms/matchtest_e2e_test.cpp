@@ -8,6 +8,7 @@
 #include "forms/clickimgwt.h"
 #include "forms/imgshowwt.h"
 #include "platform/platform.h"
+#include "support/noiseimage.h"
 #include "support/probeprocess.h"
 #include "support/userdriver.h"
 #include "support/winmodeguard.h"
@@ -30,17 +31,7 @@ namespace {
 
 using namespace userdriver;
 
-QImage noise(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-    }
-    return image;
-}
+using testsupport::noiseImage;
 
 bool isGreen(QRgb pixel)
 {
@@ -74,7 +65,7 @@ protected:
         MyContext::setScreenClass(screen.width(), screen.height(), 96.0);
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath("script/hong/e2e")));
 
-        m_picture = noise(400, 300, 11);
+        m_picture = noiseImage(400, 300, 11);
         const QString ppm = m_dir.filePath("shown.ppm");
         ASSERT_TRUE(m_picture.save(ppm, "PPM"));
         m_probe = std::make_unique<testsupport::ProbeProcess>(

@@ -315,15 +315,7 @@ TEST_F(MouseHongTest, ImportAsksAboutCallsBeyondTheScriptApiAndReportsFailures)
     ASSERT_TRUE(writeAll(outside.filePath("broken.wvh"), QByteArray(48, 'x')));
 
     MouseHongWT page;
-    auto chooseFile = [&page](const QString& path) {
-        QTimer::singleShot(0, &page, [path] {
-            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(chooser, nullptr);
-            EXPECT_EQ(chooser->windowTitle(), "打开文件");
-            chooser->selectFile(path);
-            static_cast<QDialog*>(chooser)->accept();
-        });
-    };
+    auto chooseFile = [&page](const QString& path) { testsupport::answerFileDialog(&page, path, "打开文件"); };
 
     chooseFile(outside.filePath("plain.wvh"));
     page.onImportBtnClicked();
@@ -373,13 +365,7 @@ TEST_F(MouseHongTest, ExportNeedsATickedScriptAndWritesItsPackage)
 
     QTemporaryDir target;
     page.table()->cellWidget(0, 0)->findChild<QAbstractButton*>("checkBox")->setChecked(true);
-    QTimer::singleShot(0, &page, [&target] {
-        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(chooser, nullptr);
-        chooser->setDirectory(target.path());
-        chooser->selectFile(target.path());
-        static_cast<QDialog*>(chooser)->accept();
-    });
+    testsupport::answerFileDialog(&page, target.path(), "选择目录");
     page.onExportBtnClicked();
     EXPECT_EQ(notices(page), QStringList({"脚本导出成功！"}));
     EXPECT_TRUE(inspectPackage(target.filePath("shared.wvh")).checksumMatches);

@@ -2,6 +2,7 @@
 
 #include "context/mycontext.h"
 #include "library/scriptlistwt.h"
+#include "support/filedialogs.h"
 #include "support/hookfeed.h"
 #include "support/notices.h"
 #include "support/simfixture.h"

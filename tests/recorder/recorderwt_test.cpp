@@ -427,26 +427,14 @@ TEST_F(RecorderTest, ExportAndImportPackages)
 
     QTemporaryDir target;
     page.table()->cellWidget(0, 0)->findChild<QAbstractButton*>("checkBox")->setChecked(true);
-    QTimer::singleShot(0, &page, [&target] {
-        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(chooser, nullptr);
-        chooser->setDirectory(target.path());
-        chooser->selectFile(target.path());
-        static_cast<QDialog*>(chooser)->accept();
-    });
+    testsupport::answerFileDialog(&page, target.path(), "选择目录");
     page.onExportBtnClicked();
     EXPECT_EQ(notices(page), QStringList({"脚本导出成功！"}));
     testsupport::closeNotices();
     ASSERT_TRUE(QFile::copy(target.filePath("rec.wvr"), target.filePath("a.b.wvr")));
 
     auto importFile = [&page](const QString& path) {
-        QTimer::singleShot(0, &page, [path] {
-            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(chooser, nullptr);
-            EXPECT_EQ(chooser->windowTitle(), "打开文件");
-            chooser->selectFile(path);
-            static_cast<QDialog*>(chooser)->accept();
-        });
+        testsupport::answerFileDialog(&page, path, "打开文件");
         page.onImportBtnClicked();
     };
     importFile(target.filePath("rec.wvr"));
