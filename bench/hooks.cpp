@@ -309,10 +309,8 @@ int main(int argc, char** argv)
     if (!desktop)
         return 1;
     QApplication app(argc, argv);
-    auto backend = desktop->backend();
-    if (!backend)
+    if (!desktop->installBackend())
         return 1;
-    platform::install(std::move(backend));
 
     Arrivals arrivals(size_t(kLatencyEvents + kQuietEvents + kBurstEvents));
     QObject::connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, [&](QKeyEvent* event, int) {

@@ -1,5 +1,7 @@
 #include "privatedesktop.h"
 
+#include "platform/platform.h"
+
 #include <cstdio>
 
 PrivateDesktop::PrivateDesktop(const char* program, std::unique_ptr<testsupport::XvfbServer> server)
@@ -29,4 +31,13 @@ std::unique_ptr<platform::x11::X11Platform> PrivateDesktop::backend() const
     if (!backend)
         std::fprintf(stderr, "%s: %s\n", m_program, qPrintable(why));
     return backend;
+}
+
+bool PrivateDesktop::installBackend() const
+{
+    auto real = backend();
+    if (!real)
+        return false;
+    platform::install(std::move(real));
+    return true;
 }

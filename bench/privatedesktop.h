@@ -19,6 +19,9 @@ public:
     // The real backend on that server, or null with the reason printed.
     // The application object must exist.
     std::unique_ptr<platform::x11::X11Platform> backend() const;
+    // Installs that backend as the program's desktop; false when there is
+    // none.
+    bool installBackend() const;
 
 private:
     PrivateDesktop(const char* program, std::unique_ptr<testsupport::XvfbServer> server);

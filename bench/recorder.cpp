@@ -73,10 +73,8 @@ int main(int argc, char** argv)
     if (!desktop)
         return 1;
     QApplication app(argc, argv);
-    auto backend = desktop->backend();
-    if (!backend)
+    if (!desktop->installBackend())
         return 1;
-    platform::install(std::move(backend));
     QTemporaryDir root;
     MyContext::initDataFolders(root.path(), root.path());
 
