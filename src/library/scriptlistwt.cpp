@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,6 +227,7 @@ void ScriptListWT::execute(int row)
     emit runStarted();
 
     auto* runner = new PlayScriptThread(m_kind.defaultFile(name), name, settings.exeTimes, settings.exeSplitSec);
+    runner->setObjectName(QUuid::createUuid().toString());
     m_runner = runner;
     hotKeyBtn(row)->setRunner(runner);
     connect(runner, &PlayScriptThread::scriptError, this, [this, runner](int run, const QString& message) {

@@ -202,8 +202,10 @@ void RecorderWT::on_wheelEvent(QWheelEvent* event)
 
 bool RecorderWT::prepareRun(const QString&)
 {
-    if (m_recording)
+    if (m_recording) {
+        notice("正在录制，请先停止录制再执行脚本。");
         return false;
+    }
     // Recorded points are screen points, whatever mode the editor last used.
     setRunWinMode(WIN_MODE_SCREEN);
     return true;

@@ -6,6 +6,7 @@
 #include "context/scriptpaths.h"
 #include "recorder/recorddialog.h"
 #include "recorder/recorderwt.h"
+#include "recorder/recordingwt.h"
 #include "support/mainwindowtest.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
@@ -75,6 +76,10 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         ASSERT_TRUE(uiHolds([dialog] { return dialog->isActiveWindow(); }));
         pressKey("Return");
         ASSERT_TRUE(uiHolds([this] { return page()->isRecording(); }));
+        // The main window steps aside; the overlay stays on the screen.
+        ASSERT_TRUE(waitUntil([this] { return !isViewable(m_windowId); }));
+        const quint64 overlay = onUi([this] { return quint64(page()->recordingWT()->winId()); });
+        EXPECT_TRUE(waitUntil([overlay] { return isViewable(overlay); })) << "the recording overlay is not shown";
         const int row = onUi([this] { return page()->recordingRow(); });
         const QString name = onUi([this, row] { return page()->scriptName(row); });
 

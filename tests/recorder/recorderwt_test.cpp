@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,10 @@ TEST_F(RecorderTest, ADialogClosedWithoutConfirmingRecordsNothingAndGivesTheKeys
     confirmWithReturnAt(&page, 300);
     key(WM_KEYDOWN, kF8, 200);
     EXPECT_TRUE(page.isRecording()) << "the record key works again";
+    button(page, 0, "executeBtn")->click();
+    EXPECT_FALSE(page.isRunning());
+    EXPECT_EQ(notices(page), QStringList({"正在录制，请先停止录制再执行脚本。"}));
+    testsupport::closeNotices();
     page.recordingWT()->stopButton()->click();
     EXPECT_FALSE(page.isRecording());
 }
@@ -251,6 +256,7 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
     ASSERT_TRUE(page.isRunning());
     EXPECT_EQ(page.runningRow(), row);
     EXPECT_EQ(page.statusLabel(row)->text(), "执行中");
+    EXPECT_FALSE(QUuid::fromString(page.runner()->objectName()).isNull()) << "each runner is named by a new UUID";
     EXPECT_EQ(runWinMode(), WIN_MODE_SCREEN) << "recorded points are screen points";
     EXPECT_EQ(started.count(), 1);
 
