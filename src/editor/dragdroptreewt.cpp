@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 DragDropTreeWT::DragDropTreeWT(QStandardItemModel* model, QWidget* parent)
     : QTreeView(parent)
     , m_model(model)
@@ -45,6 +47,21 @@ void DragDropTreeWT::dragEnterEvent(QDragEnterEvent* event)
     QTreeView::dragEnterEvent(event);
 }
 
+QPoint DragDropTreeWT::inCommandColumn(const QPoint& pos) const
+{
+    return QPoint(std::min(pos.x(), columnViewportPosition(0) + columnWidth(0) - 1), pos.y());
+}
+
+void DragDropTreeWT::dragMoveEvent(QDragMoveEvent* event)
+{
+    QDragMoveEvent moved(inCommandColumn(event->pos()), event->possibleActions(), event->mimeData(),
+                         event->mouseButtons(), event->keyboardModifiers());
+    moved.setDropAction(event->dropAction());
+    QTreeView::dragMoveEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
+}
+
 void DragDropTreeWT::dragLeaveEvent(QDragLeaveEvent* event)
 {
     emit dragLeave();
@@ -60,7 +77,12 @@ void DragDropTreeWT::dropEvent(QDropEvent* event)
     }
     m_insertedIndex = -1;
     m_dropping = true;
-    QTreeView::dropEvent(event);
+    QDropEvent dropped(inCommandColumn(event->pos()), event->possibleActions(), event->mimeData(),
+                       event->mouseButtons(), event->keyboardModifiers());
+    dropped.setDropAction(event->dropAction());
+    QTreeView::dropEvent(&dropped);
+    event->setDropAction(dropped.dropAction());
+    event->setAccepted(dropped.isAccepted());
     m_dropping = false;
     if (m_insertedIndex < 0)
         return;

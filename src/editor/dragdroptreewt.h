@@ -31,10 +31,14 @@ signals:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A row takes a drop across its whole width: over the grey detail the
+    // drop counts where the command's own cell is.
+    QPoint inCommandColumn(const QPoint& pos) const;
     void onRowsInserted(const QModelIndex& parent, int first);
 
     QStandardItemModel* m_model;

@@ -106,6 +106,12 @@ HongDialog::HongDialog(bool isEdit, const QString& scriptName, QWidget* parent)
     m_noteLabel->setObjectName("noteLabel");
     m_noteLabel->setAlignment(Qt::AlignCenter);
     m_noteLabel->setStyleSheet("QLabel{color:gray;}");
+    // The note covers the tree's visible area at every size, its text in the
+    // middle; the pointer's presses and drags go to the tree below it.
+    m_noteLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* noteLayout = new QVBoxLayout(m_tree->viewport());
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(m_noteLabel);
     m_palette->setFixedWidth(MyContext::isSmallScreen() ? 220 : 260);
 
     auto* body = new QHBoxLayout;
@@ -120,7 +126,7 @@ HongDialog::HongDialog(bool isEdit, const QString& scriptName, QWidget* parent)
     layout->addWidget(m_toolbar);
     layout->addLayout(body, 1);
 
-    QAction* edit = m_menu->addAction("编辑");
+    m_editAction = m_menu->addAction("编辑");
     QAction* remove = m_menu->addAction("删除");
 
     if (m_isEdit) {
@@ -136,7 +142,7 @@ HongDialog::HongDialog(bool isEdit, const QString& scriptName, QWidget* parent)
     connect(m_tree, &DragDropTreeWT::dragEnter, this, &HongDialog::onTreeDragEnter);
     connect(m_tree, &DragDropTreeWT::dragLeave, this, &HongDialog::onTreeDragLeave);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &HongDialog::onItemRightClicked);
-    connect(edit, &QAction::triggered, this, &HongDialog::onEditActionTriggered);
+    connect(m_editAction, &QAction::triggered, this, &HongDialog::onEditActionTriggered);
     connect(remove, &QAction::triggered, this, &HongDialog::onDelActionTriggered);
     connect(m_toolbar->saveBtn(), &QPushButton::clicked, this, &HongDialog::onSaveBtnClicked);
     // Choices in the mode bar are changes as much as the tree's.
@@ -197,7 +203,6 @@ void HongDialog::bindSavedWindow(const QString& className, const QString& title)
 
 void HongDialog::updateNoteLabel()
 {
-    m_noteLabel->setGeometry(m_tree->viewport()->rect());
     m_noteLabel->setVisible(m_model->rowCount() == 0);
 }
 
@@ -311,6 +316,8 @@ void HongDialog::onItemRightClicked(const QPoint& pos)
     const QStandardItem* item = m_tree->currentItem();
     if (!item || isEndMarkerAction(rowAction(item)))
         return;
+    // An else, a loop's exit and the script's exit have nothing to edit.
+    m_editAction->setEnabled(hasForm(rowAction(item)));
     m_menu->popup(m_tree->viewport()->mapToGlobal(pos));
 }
 
@@ -348,9 +355,12 @@ bool HongDialog::onSaveBtnClicked(bool)
 
     QString error;
     const WinInfo& target = editorWinInfo();
+    // Without a picked window the names are empty, and written so: a null
+    // text would take the keys out of the file instead.
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
     const QVariantMap settings{{singkey::WinMode, editorWinMode()},
-                               {singkey::TopWinClassName, target.className()},
-                               {singkey::TopWinTitleName, target.title()}};
+                               {singkey::TopWinClassName, text(target.className())},
+                               {singkey::TopWinTitleName, text(target.title())}};
     if (!saveTreeFile(m_scriptName, *m_model, &error)
         || !saveScriptFile(m_scriptName, generateScript(*m_model), &error)
         || !writeScriptSettings(macroSettingsFile(m_scriptName), settings, &error)) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 class AddCommandDialog;
+class QAction;
 class DragDropTreeWT;
 class HongDialogCommandWT;
 class HongDialogToolbar;
@@ -75,6 +76,7 @@ private:
     HongDialogToolbar* m_toolbar;
     AddCommandDialog* m_commandDialog;
     QMenu* m_menu;
+    QAction* m_editAction;
     QLabel* m_noteLabel;
     bool m_moving = false;
     QPoint m_moveOffset;

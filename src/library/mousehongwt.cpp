@@ -105,7 +105,9 @@ void MouseHongWT::onEditScriptBtnClicked(bool)
     emit editorOpened();
     clearCommandState();
     HongDialog editor(true, scriptName(row), this);
-    if (editor.exec() == QDialog::Accepted)
-        renameRow(row, editor.scriptName());
+    // A save may have renamed the folder before a later step failed; the row
+    // follows the folder however the editor is left.
+    editor.exec();
+    renameRow(row, editor.scriptName());
     emit editorClosed();
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -63,7 +64,12 @@ TEST_F(Saving, ASavedScriptLoadsBackAndItsLuaRunsOnTheDesktop)
     for (const QString& file : {macroTreeFile(name), macroDefaultFile(name), macroSettingsFile(name)})
         EXPECT_TRUE(exists(file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(macroImageDir(name)).isDir());
-    EXPECT_EQ(readScriptSettings(macroSettingsFile(name)).winMode, WIN_MODE_SCREEN);
+    const QSettings ini(macroSettingsFile(name), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("winMode").toInt(), WIN_MODE_SCREEN);
+    for (const char* key : {"topWinClassName", "topWinTitleName"}) {
+        EXPECT_TRUE(ini.contains(key)) << key;
+        EXPECT_EQ(ini.value(key).toString(), "") << key;
+    }
 
     auto reopened = openEditor(true, name);
     EXPECT_EQ(describe(*reopened->treeModel()), "11[2 12[1 13 20] 17 20] 16 15");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +64,9 @@ TEST_F(TreeEditing, DroppedRowsArePlacedByTheNestingRules)
     const auto ontoTop = [](int row) {
         return [row](HongDialog& e) { return onto(e, e.treeModel()->index(row, 0)); };
     };
+    const auto ontoDetail = [](int row) {
+        return [row](HongDialog& e) { return onto(e, e.treeModel()->index(row, 1)); };
+    };
     const std::vector<PlacementCase> cases = {
         {"a condition into the empty tree brings its marker", {{"条件-如果", end}}, "12 17", {}},
         {"between a block and its marker goes inside",
@@ -72,6 +76,8 @@ TEST_F(TreeEditing, DroppedRowsArePlacedByTheNestingRules)
         {"the very last row is never nested", {{"循环", end}, {"等待", end}}, "11 16 1", {}},
         {"onto a block row becomes its last child",
          {{"循环", end}, {"等待", ontoTop(0)}, {"鼠标点击", ontoTop(0)}}, "11[1 2] 16", {}},
+        {"onto a block's grey detail as onto its row",
+         {{"条件-如果", end}, {"等待", ontoDetail(0)}}, "12[1] 17", {}},
         {"the rule holds inside a block: three levels",
          {{"循环", end}, {"条件-如果", aboveTop(1)}, {"等待", aboveChild(0, 1)}}, "11[12[1] 17] 16", {}},
         {"else inside a condition", {{"条件-如果", end}, {"条件-否则", aboveTop(1)}}, "12[13] 17", {}},
@@ -103,6 +109,8 @@ TEST_F(TreeEditing, ABlockWithAFirstChildIsExpandedAndElseRowsAreRedWithoutAForm
 {
     auto editor = openEditor(false, "marks");
     EXPECT_TRUE(editor->noteLabel()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_EQ(editor->noteLabel()->geometry(), editor->tree()->viewport()->rect()) << "the note is the tree's middle";
     drop(*editor, "条件-如果", belowAll(*editor));
     EXPECT_FALSE(editor->noteLabel()->isVisible());
     EXPECT_EQ(m_formsShown, 1);
@@ -272,6 +280,15 @@ TEST_F(TreeEditing, TheContextMenuIsOfferedOnCommandsButNotOnMarkers)
     EXPECT_TRUE(editor->menu()->isVisible());
     EXPECT_EQ(editor->menu()->actions().value(0)->text(), "编辑");
     EXPECT_EQ(editor->menu()->actions().value(1)->text(), "删除");
+    EXPECT_TRUE(editor->menu()->actions().value(0)->isEnabled());
+    editor->menu()->hide();
+
+    // The script's exit has nothing to edit: it can only be deleted.
+    drop(*editor, "退出脚本", belowAll(*editor));
+    editor->onItemRightClicked(editor->tree()->visualRect(topRow(*editor, 2)).center());
+    ASSERT_TRUE(editor->menu()->isVisible());
+    EXPECT_FALSE(editor->menu()->actions().value(0)->isEnabled());
+    EXPECT_TRUE(editor->menu()->actions().value(1)->isEnabled());
     editor->menu()->hide();
 }
 

@@ -419,6 +419,27 @@ TEST_F(MouseHongTest, CreatingAndEditingOpenTheEditorAndFollowItsName)
     EXPECT_EQ(static_cast<NameWidget*>(page.table()->cellWidget(row, 1))->name(), "remade");
     EXPECT_EQ(closed.count(), 2);
 
+    // A save that renamed the folder and then failed to write the script,
+    // left without saving: the row follows the folder.
+    ASSERT_TRUE(QFile::remove(macroDefaultFile("remade")));
+    ASSERT_TRUE(QDir().mkpath(macroDefaultFile("remade")));
+    whenModal<HongDialog>(&page, [](HongDialog* editor) {
+        editor->toolbar()->scriptNameEdit()->setText("again");
+        EXPECT_FALSE(editor->onSaveBtnClicked());
+        QTimer::singleShot(0, editor, [] {
+            auto* question = qobject_cast<AnswerDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            question->cancelButton()->click();
+        });
+        editor->closeWin();
+    });
+    button(page, row, "editScriptBtn")->click();
+    EXPECT_TRUE(QFileInfo(macroScriptDir("again")).isDir());
+    EXPECT_EQ(page.scriptName(row), "again");
+    closeNotices();
+    ASSERT_TRUE(QDir(macroDefaultFile("again")).removeRecursively());
+    ASSERT_TRUE(writeAll(macroDefaultFile("again"), "mSleep(1)\n"));
+
     // Leaving a new script without saving adds no row and no folder.
     const int rows = page.table()->rowCount();
     whenModal<HongDialog>(&page, [](HongDialog* editor) {
@@ -431,7 +452,7 @@ TEST_F(MouseHongTest, CreatingAndEditingOpenTheEditorAndFollowItsName)
     });
     page.buttonBar()->createBtn()->click();
     EXPECT_EQ(page.table()->rowCount(), rows);
-    EXPECT_EQ(QDir(MyContext::macroFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"remade"}));
+    EXPECT_EQ(QDir(MyContext::macroFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"again"}));
 }
 
 } // namespace
