@@ -13,7 +13,6 @@
 #include "widgets/operbtn.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
 
@@ -81,9 +80,9 @@ void MouseHongWT::on_keyEvent(QKeyEvent* event, int winKey)
 void MouseHongWT::onCreateScriptBtnClicked(bool)
 {
     const DialogOpen open(*this);
+    // A name no script has yet: a second script within the same second gets
+    // "-2" instead of being refused.
     const QString name = newMacroScriptName();
-    if (QFileInfo::exists(macroScriptDir(name)))
-        return;
     emit editorOpened();
     clearCommandState();
     HongDialog editor(false, name, this);
