@@ -61,7 +61,12 @@ int main(int argc, char** argv)
         return 1;
     tree.close();
 
+    bool ok = true;
+    {
+        HongDialog empty(false, "新脚本");
+        ok = testsupport::saveScreenshot(&empty, out + "/editor-new-" + screen + ".png");
+    }
     HongDialog editor(true, name);
     editor.tree()->expandAll();
-    return testsupport::saveScreenshot(&editor, out + "/editor-" + screen + ".png") ? 0 : 1;
+    return testsupport::saveScreenshot(&editor, out + "/editor-" + screen + ".png") && ok ? 0 : 1;
 }
