@@ -3,19 +3,16 @@
 // person to look at: scripts/screenshots.sh runs it under Xvfb at the two
 // screen classes. It drives no assertion; the tests do that.
 
-#include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "editor/dragdroptreewt.h"
 #include "editor/hongdialog.h"
-#include "platform/platform.h"
-#include "platform/sim/simdesktop.h"
 #include "support/screenshot.h"
+#include "support/shotdesktop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -47,11 +44,7 @@ int main(int argc, char** argv)
         return 2;
     QApplication app(argc, argv);
     initResources();
-    platform::install(std::make_unique<platform::SimDesktop>());
-    auto* context = new MyContext;
-    context->init();
-    QTemporaryDir data;
-    MyContext::initDataFolders(data.path(), data.path());
+    const testsupport::ShotDesktop desktop;
     const auto [out, screen] = testsupport::shotFolder(argv[1]);
 
     const QString name = "示例脚本";

@@ -6,7 +6,6 @@
 
 #include "commands/commandstate.h"
 #include "commands/hongcodes.h"
-#include "context/mycontext.h"
 #include "forms/addcommanddialog.h"
 #include "forms/helpwt.h"
 #include "forms/ifwt.h"
@@ -16,9 +15,8 @@
 #include "forms/movetowt.h"
 #include "forms/pointertapwt.h"
 #include "forms/whilewt.h"
-#include "platform/platform.h"
-#include "platform/sim/simdesktop.h"
 #include "support/screenshot.h"
+#include "support/shotdesktop.h"
 #include "widgets/mycombobox.h"
 
 #include <QApplication>
@@ -69,11 +67,7 @@ int main(int argc, char** argv)
         return 2;
     QApplication app(argc, argv);
     initResources();
-    platform::install(std::make_unique<platform::SimDesktop>());
-    auto* context = new MyContext;
-    context->init();
-    QTemporaryDir data;
-    MyContext::initDataFolders(data.path(), data.path());
+    const testsupport::ShotDesktop desktop;
     const auto [out, screen] = testsupport::shotFolder(argv[1]);
     for (const char* name : {"found_x", "found_y", "rate"})
         registerVariable(name);
@@ -106,7 +100,8 @@ int main(int argc, char** argv)
         help.close();
     }
 
-    ImgShowWT result(97, markedExample(data.path()));
+    const QTemporaryDir pictures;
+    ImgShowWT result(97, markedExample(pictures.path()));
     ok = save(&result, out + "/match-result-" + screen + ".png") && ok;
     result.close();
 
