@@ -21,7 +21,6 @@
 #include "widgets/mylineedit.h"
 #include "xtools.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
@@ -36,17 +35,6 @@
 namespace {
 
 using namespace userdriver;
-
-// Opens the drop-down and takes the item below the current one.
-void chooseNextItem(MyComboBox* combo)
-{
-    const int wanted = onUi([combo] { return combo->currentIndex(); }) + 1;
-    clickWidget(combo);
-    ASSERT_TRUE(uiHolds([combo] { return combo->view()->isVisible(); }));
-    pressKey("Down");
-    pressKey("Return");
-    ASSERT_TRUE(uiHolds([combo, wanted] { return combo->currentIndex() == wanted; }));
-}
 
 class ClickingE2ETest : public testsupport::MainWindowTest {
 protected:
@@ -102,7 +90,7 @@ TEST_F(ClickingE2ETest, F8ClicksAtTheFixedPointUntilF8AgainAndTheWindowComesBack
         const QPoint centre(target.x + target.border + 150, target.y + target.border + 150);
 
         ConClickMainWT* page = clicker();
-        chooseNextItem(page->cliPosCom());
+        chooseInCombo(page->cliPosCom(), onUi([page] { return page->cliPosCom()->currentIndex(); }) + 1);
         typeInto(page->xEdit(), QString::number(centre.x()));
         typeInto(page->yEdit(), QString::number(centre.y()));
         moveTo(QPoint(40, 1040));
@@ -177,7 +165,7 @@ TEST_F(ClickingE2ETest, BackgroundModeClicksAnotherProgramsWindowWhileThePointer
         const QPoint inClient(120, 150);
         const QPoint relative =
             QPoint(client.x + client.border, client.y + client.border) + inClient - QPoint(outer.left, outer.top);
-        chooseNextItem(page->cliPosCom());
+        chooseInCombo(page->cliPosCom(), onUi([page] { return page->cliPosCom()->currentIndex(); }) + 1);
         typeInto(page->xEdit(), QString::number(relative.x()));
         typeInto(page->yEdit(), QString::number(relative.y()));
 

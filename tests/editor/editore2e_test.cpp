@@ -27,7 +27,6 @@
 #include "widgets/operbtn.h"
 #include "xtools.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragMoveEvent>
@@ -103,18 +102,6 @@ protected:
 
     // The user's steps; each waits for what the user would see before the
     // next. They run on the user's thread.
-
-    void chooseInCombo(QComboBox* combo, int index)
-    {
-        clickWidget(combo);
-        ASSERT_TRUE(uiHolds([combo] { return combo->view()->isVisible(); })) << "the list did not open";
-        const QPoint item = onUi([combo, index] {
-            QAbstractItemView* view = combo->view();
-            return view->viewport()->mapToGlobal(view->visualRect(view->model()->index(index, 0)).center());
-        });
-        clickAt(item);
-        ASSERT_TRUE(uiHolds([combo, index] { return combo->currentIndex() == index && !combo->view()->isVisible(); }));
-    }
 
     // Presses on the palette's command, carries it over the tree in steps
     // and lets go at target (viewport coordinates of the tree) once the tree

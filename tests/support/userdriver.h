@@ -8,7 +8,9 @@
 #include "support/runcommand.h"
 #include "support/waits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QThread>
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace userdriver {
@@ -64,6 +67,23 @@ inline bool isViewable(quint64 window)
     return result.out.contains(QStringLiteral("Map State: IsViewable"));
 }
 
+// Where the X server shows the inside of the window (device pixels), or
+// nothing while it does not show it.
+inline std::optional<QPoint> shownAt(quint64 window)
+{
+    const testsupport::CommandResult result =
+        testsupport::runCommand(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    if (!result.out.contains(QStringLiteral("Map State: IsViewable")))
+        return std::nullopt;
+    const auto field = [&result](const QString& name) {
+        const QRegularExpression line(QRegularExpression::escape(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(result.out).captured(1).toInt();
+    };
+    const int border = field(QStringLiteral("Border width"));
+    return QPoint(field(QStringLiteral("Absolute upper-left X")) + border,
+                  field(QStringLiteral("Absolute upper-left Y")) + border);
+}
+
 inline void moveTo(const QPoint& p)
 {
     xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
@@ -100,6 +120,54 @@ inline void pressKey(const QString& name)
     xdotool({"key", name});
 }
 
+// Counts the mouse releases the program has taken. Seen from the user's
+// thread, a count that has grown means that the whole click has had its
+// effect: the user-interface thread answers only between events.
+class ReleaseCount : public QObject {
+public:
+    using QObject::QObject;
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Opens the drop-down with a click and takes the entry at index from the
+// keyboard. The list opens over the box, under the pointer, and Qt takes a
+// release that comes a double click's interval after the opening press as
+// the choice of the entry under the pointer: on a busy machine the opening
+// click may close the list again at once, and the user then opens it with F4.
+inline void chooseInCombo(QComboBox* combo, int index)
+{
+    auto* releases = onUi([] {
+        auto* counter = new ReleaseCount(qApp);
+        qApp->installEventFilter(counter);
+        return counter;
+    });
+    const int before = onUi([releases] { return releases->count(); });
+    clickWidget(combo);
+    const bool taken = uiHolds([releases, before] { return releases->count() > before; });
+    onUi([releases] { delete releases; });
+    ASSERT_TRUE(taken) << "the click on the drop-down never arrived";
+    if (!onUi([combo] { return combo->view()->isVisible(); }))
+        pressKey("F4");
+    ASSERT_TRUE(uiHolds([combo] { return combo->view()->isVisible(); })) << "the list did not open";
+    pressKey("Home");
+    for (int step = 0; step < index; ++step)
+        pressKey("Down");
+    pressKey("Return");
+    ASSERT_TRUE(uiHolds([combo, index] { return combo->currentIndex() == index && !combo->view()->isVisible(); }))
+        << "the list did not take entry " << index;
+}
+
 template <class Dialog>
 Dialog* modalDialog()
 {
@@ -108,7 +176,17 @@ Dialog* modalDialog()
         found = onUi([] { return qobject_cast<Dialog*>(QApplication::activeModalWidget()); });
         return found != nullptr;
     });
-    return found;
+    // Until the window manager has mapped and placed the dialog, the user's
+    // clicks would land on whatever lies below it.
+    const bool placed = found && waitUntil([found] {
+        const auto [id, topLeft] = onUi([found] {
+            const QPointF device = QPointF(found->geometry().topLeft()) * found->devicePixelRatioF();
+            return std::make_pair(static_cast<quint64>(found->winId()), device.toPoint());
+        });
+        return shownAt(id) == topLeft;
+    });
+    EXPECT_TRUE(placed) << "the dialog is not where the program placed it";
+    return placed ? found : nullptr;
 }
 
 // Every line of the client until one matches, that one included.
