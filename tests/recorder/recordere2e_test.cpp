@@ -122,13 +122,15 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
                                       "keyUp(65);"};
         ASSERT_EQ(calls, expected);
         // The recorded pauses are the server's own intervals, as the probe
-        // saw them, and at least what xdotool slept.
+        // saw them, and near what xdotool slept: the server stamps an event
+        // when it gets round to xdotool's request, so a request it took late
+        // shortens the interval after it, and any may be stretched.
         EXPECT_EQ(pauses[3], qint32(recorded[1].time - recorded[0].time));
         EXPECT_EQ(pauses[6], qint32(recorded[3].time - recorded[2].time));
         EXPECT_EQ(pauses[4] + pauses[5], qint32(recorded[2].time - recorded[1].time));
         const int slept[] = {-1, -1, 300, 150, 200, 250, 100, 200, 50};
         for (int i = 2; i < 9; ++i) {
-            EXPECT_GE(pauses[i], slept[i] - 1) << calls[i].toStdString();
+            EXPECT_GT(pauses[i], slept[i] - 50) << calls[i].toStdString();
             EXPECT_LT(pauses[i], slept[i] + 200) << calls[i].toStdString();
         }
 
