@@ -3,6 +3,7 @@
 #include "context/scriptpaths.h"
 #include "engine/scriptapi.h"
 #include "engine/scriptchunk.h"
+#include "engine/scriptsandbox.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,8 @@ constexpr qint64 kPauseSliceMs = 100;
 struct OpenArgs {
     ScriptInterrupt* interrupt;
     const QString* imageDir;
+    bool restricted;
+    const QString* whyRestricted;
 };
 
 // os.exit would end the program with exit() from the runner thread: static
@@ -55,8 +58,12 @@ void guardExit(lua_State* state)
 int openLibrariesAndApi(lua_State* state)
 {
     const auto* args = static_cast<const OpenArgs*>(lua_touserdata(state, 1));
-    luaL_openlibs(state);
-    guardExit(state);
+    if (args->restricted) {
+        openRestrictedLibraries(state, *args->whyRestricted);
+    } else {
+        luaL_openlibs(state);
+        guardExit(state);
+    }
     registerScriptApi(state, *args->imageDir);
     args->interrupt->installCoroutineTracking(state);
     return 0;
@@ -97,6 +104,12 @@ void PlayScriptThread::setAllowBinary(bool allow)
     m_allowBinary = allow;
 }
 
+void PlayScriptThread::setRestricted(bool restricted, const QString& why)
+{
+    m_restricted = restricted;
+    m_whyRestricted = why;
+}
+
 void PlayScriptThread::stop()
 {
     m_interrupt.request();
@@ -105,7 +118,7 @@ void PlayScriptThread::stop()
 
 bool PlayScriptThread::openState(lua_State* state)
 {
-    OpenArgs args{&m_interrupt, &m_imageDir};
+    OpenArgs args{&m_interrupt, &m_imageDir, m_restricted, &m_whyRestricted};
     lua_pushcfunction(state, &openLibrariesAndApi);
     lua_pushlightuserdata(state, &args);
     if (lua_pcall(state, 1, 0, 0) == LUA_OK)

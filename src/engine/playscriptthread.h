@@ -10,7 +10,7 @@
 struct lua_State;
 
 // Runs one Lua script file on a thread of its own: one interpreter state
-// with the standard libraries and the script API, the file loaded afresh and
+// with the standard libraries (or the restricted ones) and the script API, the file loaded afresh and
 // run exeTimes times with exeSplitSec seconds between runs. Globals live from
 // one run to the next within the execution. A failed run (load or runtime
 // error) is logged and reported by scriptError(); the next run follows.
@@ -40,6 +40,12 @@ public:
     // before start() (see scriptchunk.h).
     bool allowsBinary() const { return m_allowBinary; }
     void setAllowBinary(bool allow);
+
+    // A restricted script gets only what cannot reach outside it (see
+    // scriptsandbox.h); why ends the error of what it may not use: why it
+    // runs restricted and how to lift that. Set before start().
+    bool isRestricted() const { return m_restricted; }
+    void setRestricted(bool restricted, const QString& why);
 
     // From any thread: ends the script at its next interpreted instruction
     // (an operation of the script API that is running finishes first) and
@@ -73,6 +79,8 @@ private:
     const int m_exeSplitSec;
     QString m_imageDir;
     bool m_allowBinary = false;
+    bool m_restricted = false;
+    QString m_whyRestricted;
     ScriptInterrupt m_interrupt;
     std::atomic<int> m_failedRuns{0};
 };

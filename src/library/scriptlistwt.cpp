@@ -10,6 +10,7 @@
 #include "library/scriptsettings.h"
 #include "packages/packagenotice.h"
 #include "packages/scriptpackage.h"
+#include "packages/scripttrust.h"
 #include "widgets/answerdialog.h"
 #include "widgets/dialogparts.h"
 #include "widgets/mycheckbox.h"
@@ -19,6 +20,7 @@
 #include "widgets/updatenamedialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,6 +130,12 @@ void ScriptListWT::addRow(int row, const QString& name, const QString& status)
         m_hotKeys[key] = hotKey;
     QPushButton* setting = linkButton("设置", "settingBtn", buttons);
     QPushButton* remove = linkButton("删除", "delBtn", buttons);
+    QPushButton* trust = linkButton("受限 · 信任此脚本", "trustBtn", buttons);
+    trust->setStyleSheet("QPushButton{color:#E6782F;background:transparent;border:none;}");
+    trust->setToolTip("此脚本从脚本包导入，受限运行：不能运行程序、读写文件或加载代码。"
+                      "信任后它以您的全部权限运行。");
+    trust->setVisible(!isScriptTrusted(m_kind.scriptDir(name)));
+    connect(trust, &QPushButton::clicked, this, &ScriptListWT::onTrustBtnClicked);
     connect(edit, &QPushButton::clicked, this, &ScriptListWT::onEditScriptBtnClicked);
     connect(execute, &QPushButton::clicked, this, &ScriptListWT::onExecuteBtnClicked);
     connect(hotKey, &QPushButton::clicked, this, &ScriptListWT::onScriptExeHotKeyChangeBtnClicked);
@@ -137,7 +145,7 @@ void ScriptListWT::addRow(int row, const QString& name, const QString& status)
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(20);
     buttonLayout->addStretch();
-    for (QPushButton* button : {edit, execute, static_cast<QPushButton*>(hotKey), setting, remove})
+    for (QPushButton* button : {edit, execute, static_cast<QPushButton*>(hotKey), setting, remove, trust})
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
     m_table->setCellWidget(row, 3, buttons);
@@ -164,6 +172,12 @@ ScriptExeHotKeyBtn* ScriptListWT::hotKeyBtn(int row) const
 {
     QWidget* cell = m_table->cellWidget(row, 3);
     return cell ? cell->findChild<ScriptExeHotKeyBtn*>("hotKeyBtn") : nullptr;
+}
+
+QPushButton* ScriptListWT::trustBtn(int row) const
+{
+    QWidget* cell = m_table->cellWidget(row, 3);
+    return cell ? cell->findChild<QPushButton*>("trustBtn") : nullptr;
 }
 
 int ScriptListWT::rowOf(const QWidget* cellChild) const
@@ -228,6 +242,8 @@ void ScriptListWT::execute(int row)
 
     auto* runner = new PlayScriptThread(m_kind.defaultFile(name), name, settings.exeTimes, settings.exeSplitSec);
     runner->setObjectName(QUuid::createUuid().toString());
+    // Read at every start: the mark is the folder's, whoever changed it.
+    runner->setRestricted(!isScriptTrusted(m_kind.scriptDir(name)), importedScriptRestriction());
     m_runner = runner;
     hotKeyBtn(row)->setRunner(runner);
     connect(runner, &PlayScriptThread::scriptError, this, [this, runner](int run, const QString& message) {
@@ -402,6 +418,28 @@ void ScriptListWT::onDelScriptBtnClicked(bool)
     rowRemoved(row);
 }
 
+void ScriptListWT::onTrustBtnClicked(bool)
+{
+    const DialogOpen open(*this);
+    const int row = rowOfSender();
+    if (row < 0)
+        return;
+    const QString name = scriptName(row);
+    AnswerDialog question(QStringLiteral("信任脚本“%1”后，它以您的全部权限运行：可以运行程序、读写您的文件。"
+                                         "只信任您了解的脚本。是否信任？")
+                              .arg(name),
+                          this);
+    if (question.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!setScriptTrusted(m_kind.scriptDir(name), true, &error)) {
+        notice(QStringLiteral("没有信任此脚本：无法删除") + error);
+        return;
+    }
+    if (QPushButton* button = trustBtn(row))
+        button->hide();
+}
+
 void ScriptListWT::onExportBtnClicked(bool)
 {
     const DialogOpen open(*this);
@@ -440,11 +478,15 @@ void ScriptListWT::onImportBtnClicked(bool)
         notice("当前脚本已经存在，请先删除再导入！");
         return;
     }
-    // Someone else's script may do more than click and press keys: the user
-    // sees what it reaches for and decides.
-    const ScriptReview review = [this, &name](const QVector<ScriptFinding>& findings) {
+    // Someone else's script runs restricted. When it reaches for more than
+    // clicks and keys, the user sees what, and may trust it at once.
+    const ScriptReview review = [this, &name](const QVector<ScriptFinding>& findings) -> std::optional<ImportTrust> {
         AnswerDialog question(scriptReviewQuestion(name, findings), this);
-        return question.exec() == QDialog::Accepted;
+        QCheckBox* trust = question.addOption("信任此脚本，允许它做上述事情");
+        trust->setObjectName("trustOption");
+        if (question.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return trust->isChecked() ? ImportTrust::Trusted : ImportTrust::Restricted;
     };
     const PackageResult result = importPackage(name, file, m_kind.baseFolder(), review);
     if (result.error == PackageError::Declined)

@@ -12,6 +12,7 @@ class MyTable;
 class PlayScriptThread;
 class QButtonGroup;
 class QLabel;
+class QPushButton;
 class ScriptExeHotKeyBtn;
 
 // Where a list page's scripts lie and the few ways the two pages differ.
@@ -48,6 +49,8 @@ public:
     QString scriptName(int row) const;
     QLabel* statusLabel(int row) const;
     ScriptExeHotKeyBtn* hotKeyBtn(int row) const;
+    // Shown while the row's script runs restricted.
+    QPushButton* trustBtn(int row) const;
 
     void addRow(int row, const QString& name, const QString& status);
 
@@ -66,6 +69,7 @@ public slots:
     void onSettingBtnClicked(bool checked = false);
     void onImportBtnClicked(bool checked = false);
     void onExportBtnClicked(bool checked = false);
+    void onTrustBtnClicked(bool checked = false);
 
 protected:
     // Counts the page's open dialogs for as long as it lives.

@@ -64,6 +64,6 @@ QString scriptReviewQuestion(const QString& name, const QVector<ScriptFinding>& 
     QString text = QStringLiteral("脚本“%1”调用了脚本指令以外的功能：\n").arg(name);
     for (const ScriptFinding& finding : findings)
         text += QStringLiteral("第%1行：%2（%3）\n").arg(finding.line).arg(finding.call, reachText(finding.reach));
-    text += QStringLiteral("这只是提醒，并不能阻止脚本做这些事（脚本可能隐藏这类调用）。只导入您信任的脚本。是否导入？");
+    text += QStringLiteral("导入后脚本受限运行：这些调用都会失败，直到您信任它。信任后它能做您能做的一切，只信任您了解的脚本。是否导入？");
     return text;
 }

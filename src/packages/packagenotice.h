@@ -11,6 +11,6 @@
 QString packageFailureText(const QString& prefix, const PackageResult& result);
 
 // The question asked before importing a package whose script reaches beyond
-// the script API: which calls, on which lines, and that this is a warning
-// and not a protection.
+// the script API: which calls, on which lines, and that the script will run
+// restricted, where they fail, until the user trusts it.
 QString scriptReviewQuestion(const QString& name, const QVector<ScriptFinding>& findings);

@@ -3,6 +3,7 @@
 #include "packages/entryname.h"
 #include "packages/fileencryption.h"
 #include "packages/packagekey.h"
+#include "packages/scripttrust.h"
 #include "packages/scriptzip.h"
 #include "packages/zipreader.h"
 
@@ -89,7 +90,7 @@ PackageResult exportPackage(const QString& name, const QString& extension, const
 }
 
 PackageResult importPackage(const QString& name, const QString& packagePath, const QString& baseDir,
-                            const ScriptReview& review)
+                            const ScriptReview& review, ImportTrust trust)
 {
     const QString nameProblem = scriptNameProblem(name);
     if (!nameProblem.isEmpty())
@@ -122,8 +123,16 @@ PackageResult importPackage(const QString& name, const QString& packagePath, con
     if (!result.ok())
         return result;
     const QVector<ScriptFinding> findings = scanScriptFile(QDir(staging).filePath(kScriptTextFile));
-    if (!findings.isEmpty() && !(review && review(findings)))
-        return PackageResult::failure(PackageError::Declined, findingsText(findings));
+    if (!findings.isEmpty()) {
+        const std::optional<ImportTrust> answer = review ? review(findings) : std::nullopt;
+        if (!answer)
+            return PackageResult::failure(PackageError::Declined, findingsText(findings));
+        trust = *answer;
+    }
+    // Marked before it moves into place: no moment shows the script unmarked.
+    QString markError;
+    if (!setScriptTrusted(staging, trust == ImportTrust::Trusted, &markError))
+        return PackageResult::failure(PackageError::CannotWrite, markError);
     if (!QDir().rename(staging, target)) {
         if (QFileInfo::exists(target))
             return PackageResult::failure(PackageError::TargetExists, target);

@@ -1,6 +1,7 @@
 #include "packages/scriptzip.h"
 
 #include "packages/entryname.h"
+#include "packages/scripttrust.h"
 #include "packages/zipreader.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 
@@ -83,7 +85,11 @@ PackageResult zipScriptFolder(const QString& scriptDir, const QString& zipPath)
     const QDir dir(scriptDir);
     const QFileInfo images(dir.filePath(QStringLiteral("img")));
     const bool hasImages = images.isDir() && !images.isSymLink();
-    const QFileInfoList files = regularFiles(dir);
+    // Whether the script is trusted is the receiver's decision, not the sender's.
+    QFileInfoList files = regularFiles(dir);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QFileInfo& file) { return file.fileName() == kImportedMarkFile; }),
+                files.end());
     if (files.isEmpty() && !hasImages)
         return PackageResult::failure(PackageError::NothingToPack, scriptDir);
 

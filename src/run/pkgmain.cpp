@@ -17,7 +17,7 @@ constexpr int kUsage = 2;
 
 const char kUsageText[] =
     "Usage: tarnwick-pkg export SCRIPT_DIR OUT.wvh|OUT.wvr\n"
-    "       tarnwick-pkg import [--yes] PACKAGE BASE_DIR [NAME]\n"
+    "       tarnwick-pkg import [--yes|--trust] PACKAGE BASE_DIR [NAME]\n"
     "       tarnwick-pkg list PACKAGE\n"
     "\n"
     "Script packages carry one Tarnwick script folder: \".wvh\" a macro script, \".wvr\" a\n"
@@ -27,8 +27,10 @@ const char kUsageText[] =
     "  import  unpacks PACKAGE into the new folder BASE_DIR/NAME (NAME: the package's name).\n"
     "          An existing folder is never overwritten; a damaged package, or one whose\n"
     "          entries would land outside that folder, is refused and leaves nothing behind.\n"
-    "          When the script calls programs, files, code loading or the debug library,\n"
-    "          the calls are listed and the import is refused unless --yes is given.\n"
+    "          The imported script runs restricted: without programs, files, code loading\n"
+    "          or the debug library, until it is trusted (--trust, or on its row in Tarnwick).\n"
+    "          When the script calls those, the calls are listed and the import is refused\n"
+    "          unless --yes (import restricted) or --trust is given.\n"
     "  list    shows the entries and sizes, whether the checksum matches, and such calls.\n"
     "\n"
     "The macro scripts are in ~/.local/share/tarnwick/script/hong, the recorded ones in\n"
@@ -55,8 +57,8 @@ void printFindings(std::FILE* out, const QVector<ScriptFinding>& findings)
     for (const ScriptFinding& finding : findings)
         std::fprintf(out, "  line %d: %s (%s)\n", finding.line, qUtf8Printable(finding.call),
                      qUtf8Printable(scriptReachText(finding.reach)));
-    std::fprintf(out, "This is a warning, not a sandbox: a script can hide such calls, and Tarnwick runs\n"
-                      "an imported script with everything you may do. Read it before you run it.\n");
+    std::fprintf(out, "Imported, it runs restricted, where these calls fail, until you trust it; trusted,\n"
+                      "it runs with everything you may do. Read it before you trust it.\n");
 }
 
 int exportCommand(const QStringList& arguments)
@@ -76,18 +78,22 @@ int exportCommand(const QStringList& arguments)
     return kDone;
 }
 
-int importCommand(const QStringList& arguments, bool yes)
+int importCommand(const QStringList& arguments, bool yes, bool trust)
 {
     if (arguments.size() < 2 || arguments.size() > 3)
         return usageError(QStringLiteral("import needs PACKAGE and BASE_DIR, and takes an optional NAME"));
     const QString name = arguments.size() == 3 ? arguments[2] : packageScriptName(arguments[0]);
-    const PackageResult result = importPackage(name, arguments[0], arguments[1], [&](const QVector<ScriptFinding>& findings) {
+    const ImportTrust asked = trust ? ImportTrust::Trusted : ImportTrust::Restricted;
+    const auto review = [&](const QVector<ScriptFinding>& findings) -> std::optional<ImportTrust> {
         printFindings(stderr, findings);
-        return yes;
-    });
+        if (yes || trust)
+            return asked;
+        return std::nullopt;
+    };
+    const PackageResult result = importPackage(name, arguments[0], arguments[1], review, asked);
     if (result.error == PackageError::Declined) {
         printError(QStringLiteral("not imported: the script makes the calls above; read it, and give --yes to "
-                                  "import it all the same"));
+                                  "import it restricted, or --trust to let it make them"));
         return kFailed;
     }
     if (!result.ok()) {
@@ -128,6 +134,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList positional;
     bool yes = false;
+    bool trust = false;
     bool help = false;
     bool optionsEnded = false;
     for (const QString& arg : app.arguments().mid(1)) {
@@ -139,6 +146,8 @@ int main(int argc, char* argv[])
             help = true;
         else if (arg == QLatin1String("--yes"))
             yes = true;
+        else if (arg == QLatin1String("--trust"))
+            trust = true;
         else
             return usageError(QStringLiteral("unknown option %1").arg(arg));
     }
@@ -149,12 +158,12 @@ int main(int argc, char* argv[])
     if (positional.isEmpty())
         return usageError(QStringLiteral("no command given"));
     const QString command = positional.takeFirst();
-    if (yes && command != QLatin1String("import"))
-        return usageError(QStringLiteral("--yes belongs to import"));
+    if ((yes || trust) && command != QLatin1String("import"))
+        return usageError(QStringLiteral("%1 belongs to import").arg(yes ? "--yes" : "--trust"));
     if (command == QLatin1String("export"))
         return exportCommand(positional);
     if (command == QLatin1String("import"))
-        return importCommand(positional, yes);
+        return importCommand(positional, yes, trust);
     if (command == QLatin1String("list"))
         return listCommand(positional);
     return usageError(QStringLiteral("unknown command '%1'").arg(command));

@@ -6,6 +6,7 @@
 #include "engine/playscriptthread.h"
 #include "engine/scriptchunk.h"
 #include "input/heldinput.h"
+#include "packages/scripttrust.h"
 #include "platform/platform.h"
 #include "run/runoptions.h"
 #include "run/toolkitondemand.h"
@@ -143,6 +144,9 @@ int main(int argc, char* argv[])
     // the runner's signals are handled on its own thread.
     PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
     runner.setAllowBinary(options.allowBinary);
+    if (options.restricted || !isScriptTrusted(script.absolutePath()))
+        runner.setRestricted(true, options.restricted ? QStringLiteral("it runs restricted (--restricted)")
+                                                      : importedScriptRestriction());
     runner.setImageDir(options.imageDir.isEmpty() ? script.absoluteDir().filePath(QStringLiteral("img"))
                                                   : QDir(options.imageDir).absolutePath());
     QObject::connect(&runner, &PlayScriptThread::scriptError, &runner, [&](int run, const QString& message) {

@@ -33,6 +33,8 @@ bool parseRunArguments(const QStringList& arguments, RunOptions* options, QStrin
             options->help = true;
         } else if (arg == "--allow-binary") {
             options->allowBinary = true;
+        } else if (arg == "--restricted") {
+            options->restricted = true;
         } else if (arg == "--verbose") {
             options->verbose = true;
         } else if (arg == "--times") {
@@ -91,6 +93,9 @@ QString runUsage()
         "                        (default: the folder \"img\" beside the script)\n"
         "  --allow-binary        also run precompiled chunks (luac5.4 output). Lua does not check them,\n"
         "                        and a crafted one can corrupt its memory: only for chunks you built\n"
+        "  --restricted          run the script restricted, as an imported script that is not trusted:\n"
+        "                        no files, programs, code loading or debug library. A script whose\n"
+        "                        folder carries the import mark (.imported) always runs so\n"
         "  --verbose             write the runner's debug log to standard error\n"
         "  -h, --help            show this text\n"
         "\n"

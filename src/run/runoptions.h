@@ -13,6 +13,7 @@ struct RunOptions {
     QString windowTitle;
     QString imageDir; // empty: the "img" folder beside the script
     bool allowBinary = false; // precompiled Lua chunks are refused unless asked for
+    bool restricted = false;  // as an imported script that is not trusted, whatever its folder says
     bool verbose = false;
     bool help = false;
 };

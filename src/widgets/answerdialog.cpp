@@ -4,6 +4,7 @@
 #include "context/sizepresets.h"
 #include "widgets/dialogparts.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,6 +16,7 @@ AnswerDialog::AnswerDialog(const QString& text, QWidget* parent)
     , m_text(text)
     , m_okButton(new QPushButton("确定", this))
     , m_cancelButton(new QPushButton("取消", this))
+    , m_panelLayout(nullptr)
 {
     setWindowTitle("提示");
     setModal(true);
@@ -38,13 +40,21 @@ AnswerDialog::AnswerDialog(const QString& text, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(20, 15, 20, 15);
-    panelLayout->addWidget(textEdit);
-    panelLayout->addLayout(buttons);
+    m_panelLayout = new QVBoxLayout(panel);
+    m_panelLayout->setContentsMargins(20, 15, 20, 15);
+    m_panelLayout->addWidget(textEdit);
+    m_panelLayout->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(panel);
+}
+
+QCheckBox* AnswerDialog::addOption(const QString& text)
+{
+    auto* option = new QCheckBox(text, this);
+    option->setStyleSheet("QCheckBox{color:#484848;}");
+    m_panelLayout->insertWidget(m_panelLayout->count() - 1, option);
+    return option;
 }
 
 void AnswerDialog::ok()

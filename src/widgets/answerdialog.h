@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QPushButton;
+class QVBoxLayout;
 
-// The script pages' yes/no question: "确定" accepts, "取消" rejects.
+// The script pages' yes/no question: "确定" accepts, "取消" rejects. An option
+// below the text lets the answer carry one more choice.
 class AnswerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -13,6 +16,8 @@ public:
     QString text() const { return m_text; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
+    // Adds a check box with text above the buttons, unchecked.
+    QCheckBox* addOption(const QString& text);
 
 public slots:
     void ok();
@@ -22,4 +27,5 @@ private:
     QString m_text;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
+    QVBoxLayout* m_panelLayout;
 };

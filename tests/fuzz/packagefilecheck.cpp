@@ -61,7 +61,7 @@ QString checkPackageFile(const QByteArray& bytes)
         return QStringLiteral("cannot write the input file");
     const PackageResult imported =
         importPackage(QStringLiteral("in"), package, work + QStringLiteral("/base"),
-                      [](const QVector<ScriptFinding>&) { return true; });
+                      [](const QVector<ScriptFinding>&) { return std::optional(ImportTrust::Restricted); });
     inspectPackage(package);
     if (const QString stray = strays(root, QStringLiteral("a/b/in.wvh"), QStringLiteral("a/b/base")); !stray.isEmpty())
         return QStringLiteral("import left %1 (%2)").arg(stray, imported.message());

@@ -2,6 +2,7 @@
 
 #include "packages/packagekey.h"
 #include "packages/qaesencryption.h"
+#include "packages/scripttrust.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -52,6 +53,15 @@ inline QMap<QString, QByteArray> snapshot(const QString& dir)
 }
 
 // Bytes that do not compress, so that archive sizes are predictable enough.
+// What an import unpacked, checked to carry the import mark, without it: the
+// folder as it was packed.
+inline QMap<QString, QByteArray> importedSnapshot(const QString& dir)
+{
+    QMap<QString, QByteArray> tree = snapshot(dir);
+    EXPECT_EQ(tree.remove(kImportedMarkFile), 1) << dir.toStdString() << " carries the import mark";
+    return tree;
+}
+
 inline QByteArray noise(int size, quint32 seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);

@@ -70,7 +70,7 @@ TEST_F(ScriptPackageTest, ExportThenImportReproducesTheFolder)
     ASSERT_TRUE(QFile::rename(m_packages + "/first.wvh", m_packages + "/renamed.wvh"));
     const PackageResult imported = importPackage("renamed", m_packages + "/renamed.wvh", m_base);
     ASSERT_TRUE(imported.ok()) << imported.message().toStdString();
-    EXPECT_EQ(snapshot(m_base + "/renamed"), snapshot(script));
+    EXPECT_EQ(importedSnapshot(m_base + "/renamed"), snapshot(script));
     EXPECT_EQ(QDir(m_base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"renamed"}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ScriptPackageTest, AnEmptyImageFolderTravels)
         names << entry.name;
     EXPECT_EQ(names, QStringList({"default", "img/"}));
     ASSERT_TRUE(importPackage("rec", m_packages + "/rec.wvr", m_base).ok());
-    EXPECT_EQ(snapshot(m_base + "/rec"), snapshot(path("rec")));
+    EXPECT_EQ(importedSnapshot(m_base + "/rec"), snapshot(path("rec")));
 }
 
 // Links are not followed out of the script folder, and deeper folders stay.
@@ -310,22 +310,70 @@ TEST_F(ScriptPackageTest, ScriptsThatReachBeyondTheApiNeedAReview)
     expectBaseUntouched("no review");
 
     QVector<ScriptFinding> shown;
-    const auto review = [&](bool answer) {
+    const auto review = [&](std::optional<ImportTrust> answer) {
         return [&shown, answer](const QVector<ScriptFinding>& findings) {
             shown = findings;
             return answer;
         };
     };
-    EXPECT_EQ(importPackage("reaching", package, m_base, review(false)).error, PackageError::Declined);
+    EXPECT_EQ(importPackage("reaching", package, m_base, review(std::nullopt)).error, PackageError::Declined);
     expectBaseUntouched("declined");
     EXPECT_EQ(shown, QVector<ScriptFinding>({{2, "os.execute", ScriptReach::RunsPrograms}}));
 
-    ASSERT_TRUE(importPackage("reaching", package, m_base, review(true)).ok());
+    ASSERT_TRUE(importPackage("reaching", package, m_base, review(ImportTrust::Restricted)).ok());
     EXPECT_EQ(readFile(m_base + "/reaching/default"), entries[0].content);
 
     shown.clear();
-    ASSERT_TRUE(importPackage("plain", hostilePackage({{"default", "mouseMove(1, 2)\n"}}), m_base, review(false)).ok());
+    ASSERT_TRUE(importPackage("plain", hostilePackage({{"default", "mouseMove(1, 2)\n"}}), m_base, review(std::nullopt)).ok());
     EXPECT_TRUE(shown.isEmpty()) << "a script that keeps to the API imports without a question";
+}
+
+// However harmless its calls look: a scan by name cannot be complete.
+TEST_F(ScriptPackageTest, ImportedScriptsRunRestrictedUntilTrusted)
+{
+    const QByteArray hidden = "local t = os; local f = t[\"exec\"..\"ute\"]; f(\"touch /tmp/x\")\n";
+    const QString package = hostilePackage({{"default", hidden}}, "hidden");
+    QVector<ScriptFinding> shown;
+    const auto noticing = [&](const QVector<ScriptFinding>& findings) -> std::optional<ImportTrust> {
+        shown = findings;
+        return ImportTrust::Trusted;
+    };
+    ASSERT_TRUE(importPackage("hidden", package, m_base, noticing).ok());
+    EXPECT_TRUE(shown.isEmpty()) << "the scan does not see through it";
+    EXPECT_FALSE(isScriptTrusted(m_base + "/hidden")) << "imported without a question, and restricted";
+    EXPECT_EQ(readFile(m_base + "/hidden/default"), hidden);
+
+    ASSERT_TRUE(importPackage("trusted", package, m_base, noticing, ImportTrust::Trusted).ok());
+    EXPECT_TRUE(isScriptTrusted(m_base + "/trusted"));
+
+    // The user's answer to the question decides for a script that was shown.
+    const QString reaching = hostilePackage({{"default", "os.execute('x')\n"}}, "reaching");
+    const struct {
+        const char* name;
+        ImportTrust answer;
+        bool trusted;
+    } answers[] = {{"answeredRestricted", ImportTrust::Restricted, false}, {"answeredTrusted", ImportTrust::Trusted, true}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        const auto review = [&](const QVector<ScriptFinding>&) { return std::optional(a.answer); };
+        ASSERT_TRUE(importPackage(a.name, reaching, m_base, review).ok());
+        EXPECT_EQ(isScriptTrusted(m_base + '/' + a.name), a.trusted);
+    }
+
+    // A package cannot bring its own mark, nor take one along when exported.
+    const QString marked = hostilePackage({{"default", "mouseMove(1, 2)\n"}, {kImportedMarkFile.toUtf8(), "x"}}, "marked");
+    ASSERT_TRUE(importPackage("marked", marked, m_base, {}, ImportTrust::Trusted).ok());
+    EXPECT_TRUE(isScriptTrusted(m_base + "/marked"));
+    ASSERT_TRUE(exportPackage("hidden", "wvh", m_packages, m_base + "/hidden").ok());
+    const PackageContents contents = inspectPackage(m_packages + "/hidden.wvh");
+    ASSERT_TRUE(contents.result.ok()) << contents.result.message().toStdString();
+    ASSERT_EQ(contents.entries.size(), 1);
+    EXPECT_EQ(contents.entries[0].name, QString("default"));
+
+    ASSERT_TRUE(setScriptTrusted(m_base + "/hidden", true));
+    EXPECT_TRUE(isScriptTrusted(m_base + "/hidden"));
+    EXPECT_EQ(QDir(m_base + "/hidden").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"default"}));
 }
 
 TEST_F(ScriptPackageTest, PackageNameIsTheFileNameUpToItsLastDot)

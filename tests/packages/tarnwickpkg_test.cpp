@@ -45,12 +45,12 @@ TEST_F(TarnwickPkgTest, ExportListImport)
     const ProcessResult imported = runPkg({"import", path("out/s.wvh"), path("base")});
     EXPECT_EQ(imported.exitCode, 0) << imported.err.constData();
     EXPECT_TRUE(imported.out.isEmpty() && imported.err.isEmpty()) << "a plain script imports silently";
-    EXPECT_EQ(snapshot(path("base/s")), snapshot(path("hong/s")));
+    EXPECT_EQ(importedSnapshot(path("base/s")), snapshot(path("hong/s")));
 
     const QString otherName = QString::fromUtf8("脚本-05142307 copy");
     const ProcessResult named = runPkg({"import", path("out/s.wvh"), path("base"), otherName});
     EXPECT_EQ(named.exitCode, 0) << named.err.constData();
-    EXPECT_EQ(snapshot(path("base/") + otherName), snapshot(path("hong/s")));
+    EXPECT_EQ(importedSnapshot(path("base/") + otherName), snapshot(path("hong/s")));
 
     const ProcessResult again = runPkg({"import", path("out/s.wvh"), path("base")});
     EXPECT_EQ(again.exitCode, 1);
@@ -75,6 +75,7 @@ TEST_F(TarnwickPkgTest, RefusalsAndTheirExitCodes)
         {{"export", path("hong/s"), path("s.zip")}, 2, "must end in .wvh (macro script) or .wvr"},
         {{"--force", "list", path("s.wvh")}, 2, "unknown option --force"},
         {{"list", "--yes", path("s.wvh")}, 2, "--yes belongs to import"},
+        {{"export", "--trust", path("hong/s"), path("t.wvh")}, 2, "--trust belongs to import"},
         {{"export", path("nowhere"), path("n.wvh")}, 1, "export failed: " + path("nowhere").toUtf8() + " does not exist"},
         {{"import", path("damaged.wvh"), path("base")}, 1, "checksum does not match"},
         {{"import", path("missing.wvh"), path("base")}, 1, "does not exist"},
@@ -106,19 +107,26 @@ TEST_F(TarnwickPkgTest, CallsBeyondTheScriptApiAreShownAndNeedYes)
     const ProcessResult listed = runPkg({"list", path("reach.wvh")});
     EXPECT_EQ(listed.exitCode, 0);
     EXPECT_TRUE(listed.out.contains(findings)) << listed.out.constData();
-    EXPECT_TRUE(listed.out.contains("This is a warning, not a sandbox")) << listed.out.constData();
+    EXPECT_TRUE(listed.out.contains("Imported, it runs restricted, where these calls fail, until you trust it"))
+        << listed.out.constData();
 
     const ProcessResult refused = runPkg({"import", path("reach.wvh"), path("base")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(findings)) << refused.err.constData();
-    EXPECT_TRUE(refused.err.contains("give --yes to import it all the same")) << refused.err.constData();
+    EXPECT_TRUE(refused.err.contains("give --yes to import it restricted, or --trust to let it make them"))
+        << refused.err.constData();
     EXPECT_FALSE(QFileInfo::exists(path("base/reach")));
     EXPECT_EQ(QDir(path("base")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 
     const ProcessResult accepted = runPkg({"import", "--yes", path("reach.wvh"), path("base")});
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err.constData();
     EXPECT_TRUE(accepted.err.contains(findings)) << "the warning is shown all the same";
-    EXPECT_EQ(snapshot(path("base/reach")), snapshot(path("hong/reach")));
+    EXPECT_EQ(importedSnapshot(path("base/reach")), snapshot(path("hong/reach")));
+
+    const ProcessResult trusted = runPkg({"import", "--trust", path("reach.wvh"), path("base"), "trusted"});
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.err.constData();
+    EXPECT_TRUE(trusted.err.contains(findings)) << "the warning is shown all the same";
+    EXPECT_EQ(snapshot(path("base/trusted")), snapshot(path("hong/reach"))) << "no import mark";
 }
 
 } // namespace
