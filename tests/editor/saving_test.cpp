@@ -5,6 +5,7 @@
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
 #include "library/scriptsettings.h"
+#include "packages/scripttrust.h"
 #include "platform/winconst.h"
 #include "support/waits.h"
 #include "targeting/winmode.h"
@@ -242,11 +243,6 @@ TEST_F(Saving, EveryCommandKindSavesLoadsAndRunsOnTheDesktop)
     EXPECT_EQ(generateScript(*reopened->treeModel()), lines);
     reopened->treeModel()->clear();
 
-    PlayScriptThread runner(macroDefaultFile(name), name, 1, 0);
-    QSignalSpy errors(&runner, &PlayScriptThread::scriptError);
-    runner.start();
-    ASSERT_TRUE(runner.wait(testsupport::kWaitMs));
-    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? "" : errors.at(0).at(1).toString().toStdString());
     const QStringList round = {"left down", "left up", "key down 65", "key up 65", "key down 66", "key up 66",
                                "wheel -360"};
     QStringList expected = {"move 100,100"};
@@ -259,7 +255,18 @@ TEST_F(Saving, EveryCommandKindSavesLoadsAndRunsOnTheDesktop)
     expected << "clipboard 你好" << "left down left up" << "key down 17" << "key down 86" << "key up 86"
              << "key up 17";
     expected << "message 完成";
-    EXPECT_EQ(desktopEvents(sim()), expected);
+    // What the editor writes needs nothing that a restricted script lacks.
+    for (const bool restricted : {false, true}) {
+        SCOPED_TRACE(restricted ? "restricted" : "trusted");
+        sim().log().clear();
+        PlayScriptThread runner(macroDefaultFile(name), name, 1, 0);
+        runner.setRestricted(restricted, "restricted in this test");
+        QSignalSpy errors(&runner, &PlayScriptThread::scriptError);
+        runner.start();
+        ASSERT_TRUE(runner.wait(testsupport::kWaitMs));
+        EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? "" : errors.at(0).at(1).toString().toStdString());
+        EXPECT_EQ(desktopEvents(sim()), expected);
+    }
 }
 
 TEST_F(Saving, RenamingOntoAnExistingScriptIsRefusedAndWritesNothing)
@@ -333,6 +340,30 @@ TEST_F(Saving, LeavingAnExistingScriptKeepsItsSavedFiles)
     EXPECT_FALSE(editor->isVisible());
     ASSERT_TRUE(tree.open(QIODevice::ReadOnly));
     EXPECT_EQ(tree.readAll(), saved);
+}
+
+// A condition typed into a form is code too: whether a script is trusted
+// follows the script through every save, not how its lines were made.
+TEST_F(Saving, AnImportedScriptStaysRestrictedThroughSavesAndRenames)
+{
+    {
+        auto editor = openEditor(false, "imported");
+        drop(*editor, "等待", belowAll(*editor));
+        ASSERT_TRUE(editor->onSaveBtnClicked());
+    }
+    EXPECT_TRUE(isScriptTrusted(macroScriptDir("imported"))) << "made here";
+    ASSERT_TRUE(setScriptTrusted(macroScriptDir("imported"), false));
+
+    auto editor = openEditor(true, "imported");
+    drop(*editor, "等待", belowAll(*editor));
+    ASSERT_TRUE(editor->onSaveBtnClicked());
+    EXPECT_FALSE(isScriptTrusted(macroScriptDir("imported")));
+
+    auto renamed = openEditor(true, "imported");
+    renamed->toolbar()->scriptNameEdit()->setText("moved");
+    ASSERT_TRUE(renamed->onSaveBtnClicked());
+    ASSERT_TRUE(QFileInfo(macroScriptDir("moved")).isDir());
+    EXPECT_FALSE(isScriptTrusted(macroScriptDir("moved")));
 }
 
 TEST_F(Saving, AWindowModeScriptWhoseWindowIsGoneSaysSoAndKeepsItsTitle)

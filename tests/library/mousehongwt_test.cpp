@@ -10,6 +10,7 @@
 #include "library/scriptlisttest.h"
 #include "library/scriptsettings.h"
 #include "packages/scriptpackage.h"
+#include "packages/scripttrust.h"
 #include "platform/winconst.h"
 #include "support/hookfeed.h"
 #include "support/notices.h"
@@ -28,6 +29,7 @@
 #include "widgets/updatenamedialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -341,7 +343,7 @@ TEST_F(MouseHongTest, ImportAsksAboutCallsBeyondTheScriptApiAndReportsFailures)
         });
         page.onImportBtnClicked();
         EXPECT_TRUE(asked.contains("第2行：os.execute")) << asked.toStdString();
-        EXPECT_TRUE(asked.contains("并不能阻止")) << "it says it is a warning";
+        EXPECT_TRUE(asked.contains("导入后脚本受限运行")) << "it says the script will run restricted";
         EXPECT_EQ(QFileInfo(macroScriptDir("my.risky")).isDir(), accept);
         EXPECT_EQ(rowOf(page, "my.risky") >= 0, accept);
         closeNotices();
@@ -352,6 +354,80 @@ TEST_F(MouseHongTest, ImportAsksAboutCallsBeyondTheScriptApiAndReportsFailures)
     ASSERT_EQ(notices(page).size(), 1);
     EXPECT_TRUE(notices(page).first().startsWith("脚本导入失败：")) << notices(page).first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(macroScriptDir("broken")));
+}
+
+// A package whose script hides os.execute from the import's scan, imported,
+// run and trusted as the user does it.
+TEST_F(MouseHongTest, AnImportedScriptRunsRestrictedUntilItsRowTrustsIt)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString escaped = outside.filePath("escaped");
+    ASSERT_TRUE(writeAll(outside.filePath("src/hostile/default"),
+                         "keyDown(65) keyUp(65)\nlocal t = os; local f = t[\"exec\"..\"ute\"]; f(\"touch "
+                             + escaped.toUtf8() + "\")\n"));
+    ASSERT_TRUE(exportPackage("hostile", "wvh", outside.path(), outside.filePath("src/hostile")).ok());
+
+    MouseHongWT page;
+    testsupport::answerFileDialog(&page, outside.filePath("hostile.wvh"), "打开文件");
+    page.onImportBtnClicked();
+    EXPECT_EQ(notices(page), QStringList({"脚本导入成功"})) << "the scan found nothing to ask about";
+    closeNotices();
+    const int row = rowOf(page, "hostile");
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE(page.trustBtn(row)->isHidden()) << "the row shows that the script is restricted";
+
+    QSignalSpy ended(&page, &MouseHongWT::runEnded);
+    const auto run = [&] {
+        button(page, row, "executeBtn")->click();
+        return testsupport::waitUntil([&] { return ended.count() == 1; });
+    };
+    ASSERT_TRUE(run());
+    EXPECT_EQ(page.statusLabel(row)->text(), "执行失败");
+    EXPECT_TRUE(page.statusLabel(row)->toolTip().contains("os.execute is not available to this script"))
+        << page.statusLabel(row)->toolTip().toStdString();
+    EXPECT_TRUE(page.statusLabel(row)->toolTip().contains("信任此脚本")) << "it says how to trust it";
+    EXPECT_FALSE(QFileInfo::exists(escaped));
+    closeNotices();
+
+    for (const bool accept : {false, true}) {
+        whenModal<AnswerDialog>(&page, [accept](AnswerDialog* q) { accept ? q->ok() : q->cancel(); });
+        page.trustBtn(row)->click();
+        EXPECT_EQ(isScriptTrusted(macroScriptDir("hostile")), accept);
+        EXPECT_EQ(page.trustBtn(row)->isHidden(), accept);
+    }
+    ended.clear();
+    ASSERT_TRUE(run());
+    EXPECT_EQ(page.statusLabel(row)->text(), "执行结束");
+    EXPECT_TRUE(QFileInfo::exists(escaped)) << "trusted, it has the user's rights";
+}
+
+TEST_F(MouseHongTest, TheImportQuestionCanTrustTheScriptAtOnce)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    ASSERT_TRUE(writeAll(outside.filePath("src/risky/default"), "keyDown(65)\nos.execute('true')\n"));
+    ASSERT_TRUE(exportPackage("risky", "wvh", outside.path(), outside.filePath("src/risky")).ok());
+    MouseHongWT page;
+    for (const bool trust : {false, true}) {
+        SCOPED_TRACE(trust ? "trusted" : "restricted");
+        if (const int row = rowOf(page, "risky"); row >= 0) {
+            whenModal<AnswerDialog>(&page, [](AnswerDialog* q) { q->ok(); });
+            button(page, row, "delBtn")->click();
+        }
+        testsupport::answerFileDialog(&page, outside.filePath("risky.wvh"), "打开文件");
+        whenModal<AnswerDialog>(&page, [trust](AnswerDialog* q) {
+            q->findChild<QCheckBox*>("trustOption")->setChecked(trust);
+            q->ok();
+        });
+        page.onImportBtnClicked();
+        EXPECT_EQ(notices(page), QStringList({"脚本导入成功"}));
+        closeNotices();
+        const int row = rowOf(page, "risky");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(isScriptTrusted(macroScriptDir("risky")), trust);
+        EXPECT_EQ(page.trustBtn(row)->isHidden(), trust);
+    }
 }
 
 TEST_F(MouseHongTest, ExportNeedsATickedScriptAndWritesItsPackage)

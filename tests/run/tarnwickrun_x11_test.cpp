@@ -120,6 +120,52 @@ TEST_F(TarnwickRunTest, RefusesWhatItCannotStart)
     }
 }
 
+// A package whose script hides os.execute from the import's scan.
+TEST_F(TarnwickRunTest, AnImportedScriptRunsRestrictedUnlessTrusted)
+{
+    const QString escaped = m_dir.filePath("escaped");
+    const QString folder = m_dir.filePath("shared/hostile");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile text(folder + "/default");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("keyDown(65) keyUp(65)\nlocal t = os; local f = t[\"exec\"..\"ute\"]; f(\"touch " + escaped.toUtf8()
+               + "\")\n");
+    text.close();
+    const QString package = m_dir.filePath("hostile.wvh");
+    const QString base = m_dir.filePath("hong");
+    for (const QStringList& arguments : {QStringList{"export", folder, package}, QStringList{"import", package, base},
+                                         QStringList{"import", "--trust", package, base, "trusted"}}) {
+        const testsupport::CommandResult pkg = testsupport::runCommand(QStringLiteral(TARNWICK_PKG), arguments);
+        ASSERT_EQ(pkg.exitCode, 0) << arguments.join(" ").toStdString() << ": " << pkg.err.toStdString();
+    }
+
+    const struct {
+        const char* what;
+        QStringList arguments;
+        bool restricted;
+    } cases[] = {
+        {"imported", {base + "/hostile/default"}, true},
+        {"trusted on import", {base + "/trusted/default"}, false},
+        {"trusted, run with --restricted", {"--restricted", base + "/trusted/default"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(escaped);
+        start(c.arguments);
+        ASSERT_TRUE(finish());
+        EXPECT_TRUE(probeSees("^keyrelease a$")) << "the script API works either way";
+        const QString errors = QString::fromUtf8(m_run.readAllStandardError());
+        if (c.restricted) {
+            EXPECT_EQ(m_run.exitCode(), 1);
+            EXPECT_TRUE(errors.contains("os.execute is not available to this script")) << errors.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(escaped));
+        } else {
+            EXPECT_EQ(m_run.exitCode(), 0) << errors.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(escaped));
+        }
+    }
+}
+
 TEST_F(TarnwickRunTest, PrecompiledChunksRunOnlyWhenAllowed)
 {
     const QString source = script("keyDown(66) keyUp(66) print('compiled ran')");

@@ -5,6 +5,7 @@
 #include "engine/playscriptthread.h"
 #include "library/scriptstorage.h"
 #include "packages/scriptpackage.h"
+#include "packages/scripttrust.h"
 #include "platform/sim/simdesktop.h"
 #include "platform/winconst.h"
 #include "support/qtprinters.h"
@@ -73,7 +74,10 @@ protected:
         QString error;
         EXPECT_TRUE(loadTree(name, tree, &commands, &error)) << error.toStdString();
         EXPECT_GT(tree.rowCount(), 0);
+        // Imported, so restricted, as the page runs them.
+        EXPECT_FALSE(isScriptTrusted(macroScriptDir(name)));
         PlayScriptThread runner(macroDefaultFile(name), name);
+        runner.setRestricted(true, importedScriptRestriction());
         runner.start();
         QStringList seen;
         testsupport::waitUntil([&] {
