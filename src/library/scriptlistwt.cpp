@@ -134,6 +134,10 @@ void ScriptListWT::addRow(int row, const QString& name, const QString& status)
     trust->setStyleSheet("QPushButton{color:#E6782F;background:transparent;border:none;}");
     trust->setToolTip("此脚本从脚本包导入，受限运行：不能运行程序、读写文件或加载代码。"
                       "信任后它以您的全部权限运行。");
+    // Its room is kept while hidden, so that the buttons of every row line up.
+    QSizePolicy keepRoom = trust->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    trust->setSizePolicy(keepRoom);
     trust->setVisible(!isScriptTrusted(m_kind.scriptDir(name)));
     connect(trust, &QPushButton::clicked, this, &ScriptListWT::onTrustBtnClicked);
     connect(edit, &QPushButton::clicked, this, &ScriptListWT::onEditScriptBtnClicked);

@@ -1,6 +1,7 @@
-// Renders the macro list page with several scripts, one of them running, on
-// a real X server and saves it as a PNG, for a person to look at:
-// scripts/screenshots.sh runs it under Xvfb at the two screen classes. It
+// Renders the macro list page with several scripts, one of them running and
+// one imported (restricted), on a real X server and saves it as a PNG, for a
+// person to look at: scripts/screenshots.sh runs it under Xvfb at the two
+// screen classes. It
 // drives no assertion; the tests do that.
 
 #include "app/mainwidget.h"
@@ -9,6 +10,7 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "library/mousehongwt.h"
+#include "packages/scripttrust.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 #include "support/screenshot.h"
@@ -58,7 +60,8 @@ int main(int argc, char** argv)
     bool ok = writeScript("脚本-12093015", "mouseLeftClick(480, 320)\n", "hotKey=118\nwinMode=380\n")
         && writeScript("每日签到", endless, "hotKey=116\nexeTimes=3\n")
         && writeScript("open the report", "keyDown(65) keyUp(65)\n", "")
-        && writeScript("背包整理-2", "mSleep(10)\n", "hotKey=119\n");
+        && writeScript("背包整理-2", "mSleep(10)\n", "hotKey=119\n")
+        && setScriptTrusted(macroScriptDir("open the report"), false);
     MainWidget mainWidget;
     for (ToolBtn* button : mainWidget.toolBar()->buttons()) {
         if (mainWidget.currentPage() != mainWidget.mouseHongWT())
