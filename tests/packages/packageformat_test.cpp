@@ -82,7 +82,7 @@ TEST_F(PackageFormatTest, PackageMadeByOtherToolsImports)
 
     const ProcessResult imported = runPkg({"import", path("made.wvh"), path("base")});
     ASSERT_EQ(imported.exitCode, 0) << imported.err.constData();
-    EXPECT_EQ(snapshot(path("base/made")), snapshot(path("script")));
+    EXPECT_EQ(importedSnapshot(path("base/made")), snapshot(path("script")));
 }
 
 // A writer that left whole-block archives unpadded. The archive gets a zip
