@@ -1,6 +1,7 @@
 #include "app/mainwidget.h"
 #include "app/singleinstance.h"
 #include "backendchoice.h"
+#include "displayloss.h"
 #include "context/mycontext.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
@@ -29,8 +30,9 @@ const char kUsageText[] =
     "offer the XTEST and RECORD extensions. TARNWICK_PLATFORM=sim starts it on a simulated\n"
     "desktop instead.\n"
     "\n"
-    "Exit status: 0 when quit from the tray menu or when another copy already runs, 1 when\n"
-    "closed with the title bar's close button, 2 when the desktop cannot be used.\n";
+    "Exit status: 0 when quit from the tray menu or when another copy already runs on this\n"
+    "display, 1 when closed with the title bar's close button or when the X server went away,\n"
+    "2 when the desktop cannot be used.\n";
 
 } // namespace
 
@@ -62,6 +64,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    endAtOnceWhenTheDisplayBreaks();
     Q_INIT_RESOURCE(tarnwick);
     Q_INIT_RESOURCE(helppictures);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));

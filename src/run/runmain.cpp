@@ -2,6 +2,7 @@
 // way the program's script runner does.
 
 #include "backendchoice.h"
+#include "displayloss.h"
 #include "context/mycontext.h"
 #include "engine/playscriptthread.h"
 #include "engine/scriptchunk.h"
@@ -190,6 +191,7 @@ int main(int argc, char* argv[])
     }
     if (toolkitWanted && !finished) {
         app = std::make_unique<QApplication>(argc, argv);
+        endAtOnceWhenTheDisplayBreaks();
         // A message box of the script closing is not the end of the program.
         QApplication::setQuitOnLastWindowClosed(false);
         QSocketNotifier notifier(g_mainPipe[0], QSocketNotifier::Read);

@@ -1,5 +1,4 @@
 #include "platform/platform.h"
-#include "support/ipcleftovers.h"
 #include "support/runcommand.h"
 #include "support/waits.h"
 #include "support/xvfbserver.h"
@@ -24,18 +23,22 @@ namespace {
 
 const QString kProgram = QStringLiteral(TARNWICK_PROGRAM);
 
-// One copy of the program on the test's private display, with a data folder
-// of its own so that the tests never touch the user's scripts. The running
-// mark lives under the temporary folder, so tests running side by side (and
-// a copy the developer runs) each get a mark of their own.
+// One copy of the program on the test's private display (or the one given),
+// with a data folder of its own so that the tests never touch the user's
+// scripts. The running mark lives in the run-time folder, so tests running
+// side by side (and a copy the developer runs) each get a mark of their own.
+// Whatever happens to the test, the copy ends with it.
 class ProgramCopy {
 public:
-    explicit ProgramCopy(const QString& home)
+    explicit ProgramCopy(const QString& home, const QByteArray& display = QByteArray())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", home);
+        env.insert("XDG_RUNTIME_DIR", home);
         env.insert("TMPDIR", home);
         env.remove("TARNWICK_PLATFORM");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", QString::fromLatin1(display));
         m_process.setProcessEnvironment(env);
         m_process.start(kProgram, QStringList());
     }
@@ -58,13 +61,17 @@ private:
     QProcess m_process;
 };
 
+// A start under the sanitizers on a busy machine was seen to take longer
+// than the usual limit.
+constexpr int kStartWaitMs = 3 * testsupport::kWaitMs;
+
 platform::WindowHandle waitForWindow(const QString& title)
 {
     platform::WindowHandle found = 0;
     waitUntil([&] {
         found = platform::current().windows().findWindow("tarnwick", title);
         return found != 0;
-    });
+    }, kStartWaitMs);
     return found;
 }
 
@@ -86,10 +93,16 @@ bool windowGone(platform::WindowHandle window)
 
 class StartupTest : public ::testing::Test {
 protected:
-    ~StartupTest() override { testsupport::removeIpcLeftovers(m_dataHome.path()); }
-
     QTemporaryDir m_dataHome;
 };
+
+// Whether the program's main window is on that display, asked by another
+// client of it.
+bool mainWindowOn(const QByteArray& display)
+{
+    return testsupport::runCommand("xwininfo", {"-display", QString::fromLatin1(display), "-root", "-tree"})
+        .out.contains("\"Tarnwick\": (\"tarnwick\"");
+}
 
 TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
 {
@@ -115,8 +128,8 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
     EXPECT_EQ(first.process().state(), QProcess::Running) << "the first copy keeps running";
     EXPECT_FALSE(windowGone(mainWindow));
 
-    // A kill leaves the running mark behind, as a crash or the immediate
-    // close would; the next start must not take it for a running copy.
+    // A kill ends the copy without its destructors, as a crash or the
+    // immediate close would; the next start must not find the mark held.
     ::kill(static_cast<pid_t>(first.process().processId()), SIGKILL);
     ASSERT_TRUE(first.waitForExit());
     ASSERT_TRUE(waitUntil([&] { return windowGone(mainWindow); }));
@@ -125,6 +138,29 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
     const platform::WindowHandle restarted = waitForWindow("Tarnwick");
     EXPECT_NE(restarted, 0u) << "a start after the kill is refused";
     EXPECT_EQ(platform::current().windows().findWindow("tarnwick", "温馨提示"), 0u);
+}
+
+// A user who logs out and in again gets a new display; the copy on the old one
+// must neither live on nor keep the new one from starting.
+TEST_F(StartupTest, ACopyEndsWhenItsServerGoesAwayAndCopiesOnOtherDisplaysRun)
+{
+    QString why;
+    std::unique_ptr<testsupport::XvfbServer> other = testsupport::XvfbServer::start({"-screen", "0", "1280x800x24"}, &why);
+    ASSERT_TRUE(other) << why.toStdString();
+    ProgramCopy there(m_dataHome.path(), other->display());
+    ASSERT_TRUE(waitUntil([&] { return mainWindowOn(other->display()); }, kStartWaitMs))
+        << "no main window on the other display";
+
+    ProgramCopy here(m_dataHome.path());
+    EXPECT_NE(waitForWindow("Tarnwick"), 0u) << "the copy on another display kept this one from starting";
+    EXPECT_EQ(platform::current().windows().findWindow("tarnwick", "温馨提示"), 0u);
+
+    other.reset();
+    ASSERT_TRUE(there.waitForExit()) << "the copy outlived its X server";
+    EXPECT_EQ(there.process().exitStatus(), QProcess::NormalExit) << "a crash instead of an exit";
+    EXPECT_EQ(there.process().exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(there.process().readAllStandardError()).contains("ending now"));
+    EXPECT_EQ(here.process().state(), QProcess::Running);
 }
 
 TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)

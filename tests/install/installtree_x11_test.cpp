@@ -1,7 +1,6 @@
 #include "installtree.h"
 #include "platform/platform.h"
 #include "scriptcentre/samplescript.h"
-#include "support/ipcleftovers.h"
 #include "support/qtprinters.h"
 #include "support/runcommand.h"
 #include "support/waits.h"
@@ -24,8 +23,6 @@ namespace {
 // their own.
 class InstallTreeTest : public ::testing::Test {
 protected:
-    ~InstallTreeTest() override { testsupport::removeIpcLeftovers(m_home.path()); }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_tree.installed()) << m_tree.log().toStdString();
@@ -33,6 +30,7 @@ protected:
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert("XDG_DATA_HOME", m_home.path());
         m_env.insert("TMPDIR", m_home.path());
+        m_env.insert("XDG_RUNTIME_DIR", m_home.path());
         m_env.remove("TARNWICK_PLATFORM");
     }
 

@@ -8,6 +8,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 
+#include <unistd.h>
+
 namespace platform::x11 {
 
 namespace {
@@ -44,6 +46,18 @@ int countError(Display* display, xError* error, XExtCodes*, int* result)
     return True;
 }
 
+// Once the server has gone nothing can be sent or released any more, and
+// Xlib's own exit would run the destructors of every static under the threads
+// still using them (seen to crash, and to hang on a thread that never
+// returned, keeping the single-instance lock). Ending at once leaves the
+// kernel to let go of what the process holds.
+void serverGone(Display*, void*)
+{
+    static const char kLine[] = "tarnwick: the X server went away; ending now\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(1);
+}
+
 } // namespace
 
 std::unique_ptr<X11Connection> X11Connection::open(const QByteArray& name, QString* whyNot)
@@ -67,6 +81,7 @@ X11Connection::X11Connection(Display* display)
     }
     if (XExtCodes* codes = XAddExtension(m_display))
         XESetError(m_display, codes->extension, countError);
+    XSetIOErrorExitHandler(m_display, &serverGone, nullptr);
 }
 
 X11Connection::~X11Connection()

@@ -18,7 +18,8 @@ namespace platform::x11 {
 //
 // Protocol errors on this connection never end the program (Xlib's default
 // would): they are counted, and X11ErrorTrap turns them into results. Windows
-// of other programs vanish at any moment, so such errors are routine.
+// of other programs vanish at any moment, so such errors are routine. A lost
+// connection (the server went away) ends the process at once.
 class X11Connection {
 public:
     // Opens the display of that name (empty: $DISPLAY); null with the reason
