@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -16,7 +18,9 @@
 // reading them from the last to the first, calls op with them in order, and
 // returns nothing to the script.
 //
-//  - int: luaL_checkinteger, narrowed to 32 bits. 3.0 is accepted; 3.5 raises
+//  - int: luaL_checkinteger, saturated to 32 bits (2^32 + 100 is the largest
+//    int, never 100, so that a coordinate out of range is clamped to the
+//    screen, not wrapped onto it). 3.0 is accepted; 3.5 raises
 //    "number has no integer representation"; a missing or non-numeric value
 //    raises the interpreter's "bad argument" error.
 //  - QByteArray: the bytes of a string, a number in its string form, an empty
@@ -43,7 +47,12 @@ struct Arg;
 template <>
 struct Arg<int> {
     using Raw = int;
-    static Raw read(lua_State* state, int index) { return static_cast<int>(luaL_checkinteger(state, index)); }
+    static Raw read(lua_State* state, int index)
+    {
+        const lua_Integer value = luaL_checkinteger(state, index);
+        return static_cast<int>(std::clamp<lua_Integer>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    }
     static int convert(Raw raw) { return raw; }
 };
 

@@ -90,6 +90,26 @@ TEST_F(ScriptApiTest, BoundFunctionsReachTheOperations)
     EXPECT_EQ(sim().ui().clipboardText(), "42") << "a number is typed in its text form";
 }
 
+TEST_F(ScriptApiTest, CoordinatesOutOfRangeAreClampedNotWrapped)
+{
+    const struct {
+        const char* script;
+        QPoint at;
+    } cases[] = {
+        {"mouseMove(3000, -40)", {1919, 0}},
+        {"mouseMove(2^32 + 100, 2^32 + 5)", {1919, 1079}},
+        {"mouseMove(-2^32 - 100, 2^40)", {0, 1079}},
+        {"mouseMove(math.mininteger, math.maxinteger)", {0, 1079}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Execution e = runScript(QByteArray("mouseMove(500, 500) ") + c.script);
+        ASSERT_TRUE(e.finished);
+        EXPECT_TRUE(e.errors.isEmpty()) << e.errors.join('|').toStdString();
+        EXPECT_EQ(sim().simInput().cursorPos(), c.at);
+    }
+}
+
 TEST_F(ScriptApiTest, TextThatIsNotUtf8IsAScriptError)
 {
     for (const QByteArray& call : {QByteArray("sayString('\\255')"), QByteArray("showMsgBox('\\255')")}) {
