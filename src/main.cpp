@@ -3,11 +3,13 @@
 #include "backendchoice.h"
 #include "displayloss.h"
 #include "context/mycontext.h"
+#include "context/runtimefolder.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTextCodec>
 
@@ -63,6 +65,10 @@ int main(int argc, char* argv[])
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // Debug lines are for whoever asks for them with QT_LOGGING_RULES, which
+    // overrides this.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    ensureRuntimeFolder();
     QApplication app(argc, argv);
     endAtOnceWhenTheDisplayBreaks();
     Q_INIT_RESOURCE(tarnwick);

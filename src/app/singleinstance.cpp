@@ -1,7 +1,8 @@
 #include "app/singleinstance.h"
 
+#include "context/runtimefolder.h"
+
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -10,7 +11,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,25 +29,6 @@ QString displayName()
     return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
 }
 
-bool ownPrivateFolder(const QString& path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::getuid();
-}
-
-// $XDG_RUNTIME_DIR, which is the user's alone; without one a folder of the
-// user's own under the temporary folder.
-QString runtimeFolder()
-{
-    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (QDir::isAbsolutePath(runtime) && ownPrivateFolder(runtime))
-        return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/tarnwick-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return ownPrivateFolder(own) ? own : QString();
-}
-
 } // namespace
 
 SingleInstance::SingleInstance() = default;
@@ -60,7 +41,7 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::lockPath()
 {
-    const QString folder = runtimeFolder();
+    const QString folder = ensureRuntimeFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/tarnwick-%1.lock").arg(displayName());
 }
 

@@ -4,6 +4,7 @@
 #include "backendchoice.h"
 #include "displayloss.h"
 #include "context/mycontext.h"
+#include "context/runtimefolder.h"
 #include "engine/playscriptthread.h"
 #include "engine/scriptchunk.h"
 #include "input/heldinput.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
     if (!options.verbose)
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    ensureRuntimeFolder();
     if (!catchTerminationSignals()) {
         printError(QStringLiteral("cannot catch Ctrl-C: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         return kCannotStart;

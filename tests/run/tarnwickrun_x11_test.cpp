@@ -69,6 +69,20 @@ TEST_F(TarnwickRunTest, RunsAScriptOnTheDesktop)
     EXPECT_EQ(m_run.readAllStandardOutput(), QByteArray("250.0\t200.0\n"));
 }
 
+// The runner's log is for --verbose; a user without a run-time folder is not
+// told about it.
+TEST_F(TarnwickRunTest, AQuietRunWritesNothingToStandardError)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", m_dir.path());
+    m_run.setProcessEnvironment(env);
+    start({script("for i = 1, 20 do mouseLeftClick(250, 200) mSleep(5) end sayString('x') sayString('y')")});
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(m_run.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(m_run.readAllStandardError()), QString());
+}
+
 TEST_F(TarnwickRunTest, RunsRepeatedlyWithGlobalsKept)
 {
     start({"--times", "3", script("n = (n or 0) + 1 print(n)")});
