@@ -7,7 +7,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,8 +24,10 @@ InputTimeDialog::InputTimeDialog(QWidget* parent)
     setFixedSize(SizePresets::inputTimeDialog());
     setFont(MyContext::normalFont());
     setStyleSheet("QDialog{background:white;}");
-    m_timesEdit->setValidator(new QIntValidator(1, 100000, m_timesEdit));
-    m_splitEdit->setValidator(new QIntValidator(0, 100000, m_splitEdit));
+    // What is typed stays as typed, a minus sign too, so that a value out of
+    // range is refused with its range rather than silently changed.
+    for (QLineEdit* edit : {m_timesEdit, m_splitEdit})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), edit));
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(16);
@@ -58,6 +60,17 @@ InputTimeDialog::InputTimeDialog(QWidget* parent)
     layout->addLayout(buttons);
 }
 
+namespace {
+
+bool inRange(const QLineEdit* edit, int lowest, int highest)
+{
+    bool number = false;
+    const int value = edit->text().trimmed().toInt(&number);
+    return number && value >= lowest && value <= highest;
+}
+
+} // namespace
+
 void InputTimeDialog::ok()
 {
     if (m_timesEdit->text().trimmed().isEmpty()) {
@@ -66,6 +79,15 @@ void InputTimeDialog::ok()
     }
     if (m_splitEdit->text().trimmed().isEmpty()) {
         MyDialog::showNotice("请输入间隔时间！", this);
+        return;
+    }
+    if (!inRange(m_timesEdit, kLeastTimes, kMostTimes)) {
+        MyDialog::showNotice(QStringLiteral("执行次数须是%1到%2之间的整数！").arg(kLeastTimes).arg(kMostTimes), this);
+        return;
+    }
+    if (!inRange(m_splitEdit, kLeastSplitSec, kMostSplitSec)) {
+        MyDialog::showNotice(
+            QStringLiteral("间隔时间须是%1到%2之间的整数（秒）！").arg(kLeastSplitSec).arg(kMostSplitSec), this);
         return;
     }
     accept();

@@ -13,6 +13,12 @@ class InputTimeDialog : public QDialog {
 public:
     explicit InputTimeDialog(QWidget* parent = nullptr);
 
+    // What "确定" accepts; anything else is refused with the range.
+    static constexpr int kLeastTimes = 1;
+    static constexpr int kMostTimes = 100000;
+    static constexpr int kLeastSplitSec = 0;
+    static constexpr int kMostSplitSec = 100000;
+
     QLineEdit* timesEdit() const { return m_timesEdit; }
     QLineEdit* splitEdit() const { return m_splitEdit; }
     QPushButton* okButton() const { return m_okButton; }

@@ -236,17 +236,34 @@ TEST_F(RunSettings, BothValuesAreNeededAndReturnConfirms)
     EXPECT_EQ(takeNotices(), QStringList{"请输入执行次数！"}) << "Enter confirms as Return does";
     dialog.cancelButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
 
-    const auto acceptable = [](QLineEdit* edit, QString text) {
-        int position = 0;
-        return edit->validator()->validate(text, position) == QValidator::Acceptable;
+TEST_F(RunSettings, ValuesOutOfRangeAreRefusedWithTheRange)
+{
+    const char* const times = "执行次数须是1到100000之间的整数！";
+    const char* const split = "间隔时间须是0到100000之间的整数（秒）！";
+    const TimeCase cases[] = {
+        {"0", "0", times},    {"-5", "0", times},     {"100001", "0", times}, {"99999999999", "0", times},
+        {"3", "-1", split},   {"3", "100001", split}, {"1", "0", ""},         {"100000", "100000", ""},
     };
-    EXPECT_FALSE(acceptable(dialog.timesEdit(), "0"));
-    EXPECT_TRUE(acceptable(dialog.timesEdit(), "1"));
-    EXPECT_TRUE(acceptable(dialog.timesEdit(), "100000"));
-    EXPECT_FALSE(acceptable(dialog.timesEdit(), "100001"));
-    EXPECT_TRUE(acceptable(dialog.splitEdit(), "0"));
-    EXPECT_FALSE(acceptable(dialog.splitEdit(), "-1"));
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.times) + "/" + c.split);
+        InputTimeDialog dialog;
+        dialog.show();
+        // Typed as the user types them, so that the edits keep a minus sign.
+        QTest::keyClicks(dialog.timesEdit(), c.times);
+        QTest::keyClicks(dialog.splitEdit(), c.split);
+        EXPECT_EQ(dialog.timesEdit()->text().startsWith('-'), QByteArray(c.times).startsWith('-'));
+        QTest::keyClick(dialog.splitEdit(), Qt::Key_Return);
+        const QStringList notices = takeNotices();
+        if (QByteArray(c.notice).isEmpty()) {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        } else {
+            EXPECT_EQ(notices, QStringList{QString::fromUtf8(c.notice)});
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        }
+    }
 }
 
 class CommandHelpTest : public formtest::FormTest {
