@@ -185,9 +185,10 @@ void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
     delete event;
 }
 
-int KeyClickMainWT::captureKey(int initialKey)
+int KeyClickMainWT::captureKey(int initialKey, int refused, const QString& why)
 {
     auto* dialog = new KeyPressDialog(initialKey, this);
+    dialog->refuseKey(refused, why);
     m_interacting = true;
     const int key = dialog->exec() == QDialog::Accepted ? dialog->key() : -1;
     m_interacting = false;
@@ -197,7 +198,7 @@ int KeyClickMainWT::captureKey(int initialKey)
 
 void KeyClickMainWT::onHotKeyChangeBtnClicked(bool)
 {
-    const int key = captureKey(m_hotKey);
+    const int key = captureKey(m_hotKey, m_keyCode, "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！");
     if (key == -1)
         return;
     m_hotKey = key;
@@ -225,7 +226,7 @@ void KeyClickMainWT::onCloseClickBtnClicked(bool)
 
 void KeyClickMainWT::onMuitiChooseKeyBtn(bool)
 {
-    const int key = captureKey(m_keyCode);
+    const int key = captureKey(m_keyCode, m_hotKey, "这个键是连点的开始/停止热键，按下它会立刻停止连点，请换一个键！");
     if (key == -1)
         return;
     m_keyCode = key;

@@ -75,7 +75,10 @@ private:
     void buildForm();
     void showHotKey();
     // Runs a key capture dialog; the chosen key, or -1 when it was cancelled.
-    int captureKey(int initialKey);
+    // The key chosen, or -1; refused is the key the other field holds, which
+    // this one cannot take (a key presser that pressed its own start/stop key
+    // would stop itself at once).
+    int captureKey(int initialKey, int refused, const QString& why);
     const Modifier* modifierOf(const QObject* box) const;
 
     int m_hotKey = 119;

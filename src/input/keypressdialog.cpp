@@ -6,6 +6,7 @@
 #include "input/globalkeyevent.h"
 #include "input/keyname.h"
 #include "input/mykeylabel.h"
+#include "widgets/mydialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -59,7 +60,8 @@ KeyPressDialog::KeyPressDialog(int initialKey, QWidget* parent)
 
     // The key is taken from the global hook, so that keys the desktop keeps
     // for itself can be chosen too; without the hook nothing can be.
-    if (!installKeyHook(KeyHook::ChoK)) {
+    m_capturing = installKeyHook(KeyHook::ChoK);
+    if (!m_capturing) {
         hint->setText("无法监听键盘，不能选择按键");
         hint->setStyleSheet("QLabel{color:#E04040;}");
         m_okButton->setEnabled(false);
@@ -78,8 +80,18 @@ QString KeyPressDialog::keyText() const
     return m_keyLabel->text();
 }
 
+void KeyPressDialog::refuseKey(int winKey, const QString& why)
+{
+    m_refusedKey = winKey;
+    m_refusedWhy = why;
+}
+
 void KeyPressDialog::ok()
 {
+    if (m_key != -1 && m_key == m_refusedKey) {
+        MyDialog::showNotice(m_refusedWhy, this);
+        return;
+    }
     accept();
     close();
 }
@@ -120,5 +132,9 @@ void KeyPressDialog::keyPressEvent(QKeyEvent* event)
 void KeyPressDialog::stopCapture()
 {
     disconnect(GlobalKeyEvent::instance(), &GlobalKeyEvent::choKKeyEvent, this, &KeyPressDialog::onKeyEvent);
-    removeKeyHook(KeyHook::ChoK);
+    // Once only: the hook is one for every capture, and a dialog deleted
+    // late (deleteLater) must not take away the next dialog's.
+    if (m_capturing)
+        removeKeyHook(KeyHook::ChoK);
+    m_capturing = false;
 }

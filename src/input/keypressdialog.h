@@ -18,6 +18,8 @@ public:
     ~KeyPressDialog() override;
 
     int key() const { return m_key; }
+    // "确定" with this key says why in a notice and keeps the dialog open.
+    void refuseKey(int winKey, const QString& why);
     QString keyText() const;
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
@@ -41,6 +43,9 @@ private:
     void stopCapture();
 
     int m_key;
+    bool m_capturing = false;
+    int m_refusedKey = -1;
+    QString m_refusedWhy;
     MyKeyLabel* m_keyLabel;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;

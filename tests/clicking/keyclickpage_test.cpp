@@ -254,4 +254,42 @@ TEST_F(KeyClickPageTest, ChangingTheHotKeyRenamesTheButtons)
     EXPECT_EQ(m_page.closeClickBtn()->text(), "关闭连点(F9)");
 }
 
+// A key presser that pressed its own start/stop key would stop at once.
+TEST_F(KeyClickPageTest, TheKeyToPressAndTheHotKeyAreNeverTheSame)
+{
+    const struct {
+        const char* what;
+        QPushButton* opener;
+        int taken;
+        const char* notice;
+    } cases[] = {
+        {"the key to press", m_page.chooseKeyBtn(), kF8,
+         "这个键是连点的开始/停止热键，按下它会立刻停止连点，请换一个键！"},
+        {"the hot-key", m_page.hotKeyChangeBtn(), kF9, "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！"},
+    };
+    ASSERT_EQ(m_page.hotKey(), kF8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.taken == kF9)
+            chooseKey(kF9);
+        QStringList shown;
+        bool stayedOpen = false;
+        whenModal(&m_page, [&](QWidget* modal) {
+            auto* dialog = qobject_cast<KeyPressDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            pressKey(c.taken);
+            dialog->ok();
+            shown = notices(dialog);
+            stayedOpen = dialog->isVisible();
+            pressKey(0x41);
+            dialog->ok();
+        });
+        QTest::mouseClick(c.opener, Qt::LeftButton);
+        EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.notice)});
+        EXPECT_TRUE(stayedOpen);
+    }
+    EXPECT_EQ(m_page.hotKey(), 0x41) << "another key is taken";
+    EXPECT_EQ(m_page.keyCode(), kF9);
+}
+
 } // namespace
