@@ -50,6 +50,7 @@ public:
     void setCursorPos(int x, int y) override { m_real.setCursorPos(x, y); }
     QPoint cursorPos() override { return m_real.cursorPos(); }
     void sync() override { m_real.sync(); }
+    void giveBackBorrowedKeys() override { m_real.giveBackBorrowedKeys(); }
 
     std::vector<SteadyClock::time_point> take()
     {

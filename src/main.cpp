@@ -1,4 +1,5 @@
 #include "app/mainwidget.h"
+#include "app/quitonsignal.h"
 #include "app/singleinstance.h"
 #include "backendchoice.h"
 #include "displayloss.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[])
     // Workers that still run at the end are not waited for; the keys and
     // buttons they hold are released so that none stays down after the exit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { HeldInput::releaseAllThreads(); });
+    const QuitOnSignal quitOnSignal;
 
     mainWidget.show();
     return app.exec();

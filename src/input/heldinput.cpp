@@ -6,6 +6,8 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -67,6 +69,21 @@ void release(const Items& items)
     }
 }
 
+// Called under the registry's lock.
+void releaseAll(Registry& r)
+{
+    for (const auto& entry : r.held)
+        release(entry.second);
+    r.held.clear();
+    // The callers end the process next, without closing the connection
+    // that carries the releases.
+    if (platform::isInstalled()) {
+        platform::InputInjector& input = platform::current().input();
+        input.giveBackBorrowedKeys();
+        input.sync();
+    }
+}
+
 } // namespace
 
 void HeldInput::mouseEvent(quint32 flags, int dx, int dy, qint32 data)
@@ -125,11 +142,16 @@ void HeldInput::releaseAllThreads()
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    for (const auto& entry : r.held)
-        release(entry.second);
-    r.held.clear();
-    // The callers end the process next, without closing the connection
-    // that carries the releases.
-    if (platform::isInstalled())
-        platform::current().input().sync();
+    releaseAll(r);
+}
+
+void HeldInput::releaseAllThreadsAndExit(int status)
+{
+    Registry& r = registry();
+    // Never unlocked: a worker that goes on meanwhile cannot press anything
+    // after the releases.
+    r.mutex.lock();
+    releaseAll(r);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -31,8 +31,13 @@ public:
     // Releases what the calling thread holds, the last pressed first. Workers
     // call this when they end (see HeldInputGuard).
     static void releaseCurrentThread();
-    // Releases what every thread holds and waits until the system has taken
-    // the releases; for the end of the program, when workers still running
-    // are not waited for.
+    // Releases what every thread holds, gives back the keys the platform
+    // borrowed from the keyboard mapping and waits until the system has taken
+    // both; for the end of the program, when workers still running are not
+    // waited for.
     static void releaseAllThreads();
+    // The same, then ends the process at once with the status, having flushed
+    // the output, while no other thread may send input any more: for a stop
+    // that cannot wait for the workers to come to an end.
+    [[noreturn]] static void releaseAllThreadsAndExit(int status);
 };

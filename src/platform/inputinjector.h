@@ -30,6 +30,13 @@ public:
     // about to end at once calls it: what is still on its way when the
     // connection closes may be dropped.
     virtual void sync() = 0;
+
+    // Gives back at once what the backend took from the keyboard's mapping
+    // to type keys the layout lacks (keycodes bound to their symbols), which
+    // it otherwise gives back a while after their keys come up. For a process
+    // about to end, which may not close its connection; a later key borrows
+    // again.
+    virtual void giveBackBorrowedKeys() = 0;
 };
 
 } // namespace platform

@@ -69,6 +69,14 @@ bool catchTerminationSignals()
     return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
 }
 
+// "SIGINT" for Ctrl-C, "SIGTERM" for kill.
+QString signalName(int signal)
+{
+    const char* abbreviation = sigabbrev_np(signal);
+    return abbreviation ? QStringLiteral("SIG") + QString::fromLatin1(abbreviation)
+                        : QStringLiteral("signal %1").arg(signal);
+}
+
 void printError(const QString& text)
 {
     std::fprintf(stderr, "tarnwick-run: %s\n", qUtf8Printable(text));
@@ -159,7 +167,6 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<QApplication> app;
     bool finished = false;
-    int stopSignal = 0;
     // Takes what reached the pipe; true when the toolkit is wanted.
     const auto readPipe = [&] {
         bool toolkitWanted = false;
@@ -171,14 +178,13 @@ int main(int argc, char* argv[])
                     app->quit();
             } else if (what == kToolkitWanted) {
                 toolkitWanted = true;
-            } else if (stopSignal == 0) {
-                stopSignal = what;
-                printError(QStringLiteral("stopping (Ctrl-C again quits at once)"));
-                runner.stop();
             } else {
-                HeldInput::releaseAllThreads();
-                std::fflush(stdout);
-                _exit(128 + stopSignal);
+                // The script may be inside an operation that takes long (a
+                // sleep, an image search, a message box): the stop does not
+                // wait for it to return.
+                printError(QStringLiteral("%1: stopping the script and releasing the keys and buttons it holds")
+                               .arg(signalName(what)));
+                HeldInput::releaseAllThreadsAndExit(128 + what);
             }
         }
         return toolkitWanted;
@@ -206,9 +212,8 @@ int main(int argc, char* argv[])
     // The process ends next without closing the backend's connections: the
     // script's last input, the releases of what it held among it, is sent
     // but may not be read yet, and the X server drops what it has not read
-    // from a client that has gone.
-    toolkit.input().sync();
-    if (stopSignal != 0)
-        return 128 + stopSignal;
+    // from a client that has gone; nor would the keys borrowed for symbols
+    // the layout lacks be given back.
+    HeldInput::releaseAllThreads();
     return runner.failedRuns() > 0 ? kRunFailed : 0;
 }

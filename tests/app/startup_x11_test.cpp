@@ -163,6 +163,22 @@ TEST_F(StartupTest, ACopyEndsWhenItsServerGoesAwayAndCopiesOnOtherDisplaysRun)
     EXPECT_EQ(here.process().state(), QProcess::Running);
 }
 
+// Ended from outside, the program quits as it does from its own window,
+// where what its workers hold is released and the keycodes it borrowed are
+// given back, instead of dying of the signal.
+TEST_F(StartupTest, TerminationSignalsQuitTheProgramInOrder)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ProgramCopy copy(m_dataHome.path());
+        ASSERT_NE(waitForWindow("Tarnwick"), 0u);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.process().processId()), signal), 0);
+        ASSERT_TRUE(copy.waitForExit());
+        EXPECT_EQ(copy.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.process().exitCode(), 0);
+    }
+}
+
 TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)
 {
     const QString codec = m_dataHome.path() + "/tarnwick/temp/codec";

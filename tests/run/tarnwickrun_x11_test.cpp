@@ -42,11 +42,22 @@ protected:
         ASSERT_TRUE(m_run.waitForStarted(testsupport::kWaitMs)) << m_run.errorString().toStdString();
     }
 
-    bool finish() { return m_run.waitForFinished(testsupport::kWaitMs); }
+    // The run may have ended already while this thread handled the
+    // process's events (waiting for a line of its output).
+    bool finish()
+    {
+        return m_run.state() == QProcess::NotRunning || m_run.waitForFinished(testsupport::kWaitMs);
+    }
 
     bool probeSees(const QString& pattern)
     {
         return m_probe.waitForLine(QRegularExpression(pattern)).hasMatch();
+    }
+
+    // Waits for the script to print the line.
+    bool scriptSays(const QByteArray& line)
+    {
+        return testsupport::waitUntil([&] { return m_run.canReadLine(); }) && m_run.readLine() == line + '\n';
     }
 
     QTemporaryDir m_dir;
@@ -220,6 +231,89 @@ TEST_F(TarnwickRunTest, CtrlCStopsTheScriptAndReleasesWhatItHolds)
     EXPECT_EQ(m_run.exitCode(), 130);
     EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
     EXPECT_TRUE(probeSees("^release 1 50 50 "));
+}
+
+// A stop does not wait for what the script is doing to return: the run ends,
+// with what the script holds released, long before the operation would.
+TEST_F(TarnwickRunTest, AStopEndsTheScriptWhateverItIsDoing)
+{
+    QImage noise(40, 30, QImage::Format_RGB32);
+    QRandomGenerator random(5);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("img"));
+    ASSERT_TRUE(noise.save(m_dir.filePath("img/absent.png")));
+    const struct {
+        int signal;
+        const char* name;
+        const char* doing;
+    } cases[] = {
+        {SIGINT, "SIGINT", "mSleep(600000)"},
+        {SIGTERM, "SIGTERM", "mSleep(600000)"},
+        {SIGTERM, "SIGTERM", "waitingImgMatch('absent.png', 99, 600)"},
+        {SIGTERM, "SIGTERM", "while true do end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " during " + c.doing);
+        start({script(QByteArray("mouseMove(250, 200) mouseLeftPress(250, 200) keyDown(16) "
+                                 "print('holding') io.stdout:flush() ")
+                      + c.doing)});
+        ASSERT_TRUE(scriptSays("holding"));
+        ASSERT_TRUE(probeSees("^press 1 50 50 "));
+        ASSERT_TRUE(probeSees("^keypress Shift_L$"));
+        ASSERT_EQ(::kill(pid_t(m_run.processId()), c.signal), 0);
+        ASSERT_TRUE(finish()) << "still running";
+        EXPECT_EQ(m_run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_run.exitCode(), 128 + c.signal);
+        const QString said = QString::fromUtf8(m_run.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.name))) << said.toStdString();
+        EXPECT_FALSE(said.contains("Ctrl-C")) << said.toStdString();
+        EXPECT_TRUE(probeSees("^keyrelease Shift_L$"));
+        EXPECT_TRUE(probeSees("^release 1 50 50 "));
+    }
+}
+
+// A key that the layout lacks (F20 here) is typed on a spare keycode bound
+// to it for the while; however the run ends, the keycode is empty again
+// once tarnwick-run is gone.
+TEST_F(TarnwickRunTest, BorrowedKeycodesAreGivenBackHoweverTheRunEnds)
+{
+    const struct {
+        const char* what;
+        const char* ending;
+        int signal;
+        int status;
+    } cases[] = {
+        {"the script's end with the key up", "keyUp(0x83)", 0, 0},
+        {"the script's end with the key down", "", 0, 0},
+        {"a script error", "error('broken on purpose')", 0, 1},
+        {"os.exit", "os.exit(3)", 0, 3},
+        {"Ctrl-C", "mSleep(600000)", SIGINT, 130},
+        {"SIGTERM", "keyUp(0x83) mSleep(600000)", SIGTERM, 143},
+    };
+    const auto keymapHasF20 = [] {
+        const testsupport::CommandResult keymap = testsupport::runCommand("xmodmap", {"-pke"});
+        return keymap.finished && keymap.out.contains(QRegularExpression("= .*\\bF20\\b"));
+    };
+    ASSERT_FALSE(keymapHasF20());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start({script(QByteArray("keyDown(0x83) print('holding') io.stdout:flush() io.read() "
+                                 "print('ending') io.stdout:flush() ")
+                      + c.ending)});
+        ASSERT_TRUE(scriptSays("holding"));
+        ASSERT_TRUE(keymapHasF20()) << "no keycode was borrowed";
+        m_run.write("\n");
+        ASSERT_TRUE(scriptSays("ending"));
+        if (c.signal != 0) {
+            ASSERT_EQ(::kill(pid_t(m_run.processId()), c.signal), 0);
+        }
+        ASSERT_TRUE(finish()) << "still running";
+        EXPECT_EQ(m_run.exitCode(), c.status) << m_run.readAllStandardError().toStdString();
+        EXPECT_FALSE(keymapHasF20());
+    }
 }
 
 // Whichever way the script ends the program, by exiting, by running to its

@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -51,6 +55,23 @@ QString keymap()
 bool keymapHas(const QString& keysym)
 {
     return keymap().contains(QRegularExpression(QStringLiteral("= .*\\b%1\\b").arg(keysym)));
+}
+
+// The keycodes that the X server holds down, as a client of the test's own
+// sees them, separated by spaces.
+std::string keycodesDown()
+{
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), &XCloseDisplay);
+    if (!display)
+        return "(cannot open the display)";
+    char keys[32] = {};
+    XQueryKeymap(display.get(), keys);
+    QStringList down;
+    for (int keycode = 0; keycode < 256; ++keycode) {
+        if (keys[keycode / 8] & (1 << (keycode % 8)))
+            down << QString::number(keycode);
+    }
+    return down.join(' ').toStdString();
 }
 
 class X11Keyboard : public ::testing::Test {
@@ -134,6 +155,50 @@ TEST_F(X11Keyboard, FollowsKeymapChanges)
     EXPECT_TRUE(testsupport::waitUntil([] { return current().input().scanCode(0x41) == 0x1E; }));
     send(tap(0x41));
     EXPECT_EQ(m_probe.events().takeLines(2), (QStringList{"keypress a", "keyrelease a"}));
+}
+
+// Another program changes the layout while a key is down: the key comes up
+// on the keycode it went down on, though its symbol now lies on another.
+// Y and Z trade places between the US and the German layout.
+TEST_F(X11Keyboard, AKeyComesUpWhereItWentDownWhateverTheLayoutDidMeanwhile)
+{
+    const struct {
+        const char* what;
+        const char* program;
+        QStringList change;
+        QStringList back;
+    } cases[] = {
+        {"another layout", "setxkbmap", {"de"}, {"us"}},
+        {"keys remapped", "xmodmap", {"-e", "keycode 29 = z Z", "-e", "keycode 52 = y Y"},
+         {"-e", "keycode 29 = y Y", "-e", "keycode 52 = z Z"}},
+    };
+    const auto scanCodeOfY = [] { return current().input().scanCode(0x59); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(scanCodeOfY(), 29 - 8);
+        send({{0x59, true}});
+        ASSERT_TRUE(testsupport::waitUntil([] { return keycodesDown() == "29"; })) << keycodesDown();
+        ASSERT_TRUE(testsupport::runCommand(QString::fromLatin1(c.program), c.change).finished);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return scanCodeOfY() == 52 - 8; }));
+        send({{0x59, false}});
+        EXPECT_TRUE(testsupport::waitUntil([] { return keycodesDown().empty(); })) << keycodesDown();
+        ASSERT_TRUE(testsupport::runCommand(QString::fromLatin1(c.program), c.back).finished);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return scanCodeOfY() == 29 - 8; }));
+    }
+}
+
+// A borrowed keycode is free again for other programs a while after its key
+// came up, though the backend that borrowed it lives on.
+TEST(X11KeyboardMapping, ABorrowedKeycodeIsGivenBackAfterItsKeyCameUp)
+{
+    ASSERT_FALSE(keymapHas(QStringLiteral("F21")));
+    QString why;
+    auto backend = x11::X11Platform::create(&why);
+    ASSERT_NE(backend, nullptr) << why.toStdString();
+    backend->input().keybdEvent(0x84, 0, 0);
+    ASSERT_TRUE(testsupport::waitUntil([] { return keymapHas(QStringLiteral("F21")); }));
+    backend->input().keybdEvent(0x84, 0, KEYEVENTF_KEYUP);
+    EXPECT_TRUE(testsupport::waitUntil([] { return !keymapHas(QStringLiteral("F21")); }));
 }
 
 TEST(X11KeyboardMapping, BorrowedKeycodesAreGivenBackAtTheEnd)

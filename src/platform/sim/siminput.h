@@ -27,6 +27,8 @@ public:
     QPoint cursorPos() override;
     // Every event is logged as it is sent: nothing to wait for.
     void sync() override {}
+    // Every virtual key has a key of its own here: nothing is borrowed.
+    void giveBackBorrowedKeys() override {}
 
     bool isKeyDown(int vk) const;
     bool isButtonDown(Button button) const;

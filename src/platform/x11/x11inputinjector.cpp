@@ -16,6 +16,12 @@ namespace platform::x11 {
 
 namespace {
 Q_LOGGING_CATEGORY(lcInject, "tarnwick.x11.inject")
+
+// How long a borrowed keycode stays bound after its key came up: long
+// enough for the client with the focus to have read the release before the
+// keycode is emptied, short enough that the spare keycodes, which other
+// programs borrow too, are not kept from them.
+constexpr std::chrono::milliseconds kIdleBeforeGivingBack{500};
 }
 
 X11InputInjector::X11InputInjector(std::unique_ptr<X11Connection> connection)
@@ -23,12 +29,31 @@ X11InputInjector::X11InputInjector(std::unique_ptr<X11Connection> connection)
 {
     // Injection goes on while another client grabs the server.
     XTestGrabControl(m_connection->display(), True);
+    m_givingBack = std::thread([this] { giveBackIdleKeycodes(); });
 }
 
 X11InputInjector::~X11InputInjector()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ending = true;
+    }
+    m_keyReleased.notify_all();
+    m_givingBack.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_keymap.reset();
+}
+
+void X11InputInjector::giveBackIdleKeycodes()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_ending) {
+        const X11Keymap::Clock::time_point next = m_keymap->giveBackIdle(kIdleBeforeGivingBack);
+        if (next == X11Keymap::Clock::time_point::max())
+            m_keyReleased.wait(lock);
+        else
+            m_keyReleased.wait_until(lock, next);
+    }
 }
 
 void X11InputInjector::mouseEvent(quint32 flags, int dx, int dy, qint32 data)
@@ -69,17 +94,28 @@ unsigned X11InputInjector::keycodeForVirtualKey(int vk, bool mayBorrow)
     return 0;
 }
 
-void X11InputInjector::keybdEvent(int vk, int scan, quint32 flags)
+void X11InputInjector::keybdEvent(int vk, int, quint32 flags)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const unsigned keycode = keycodeForVirtualKey(vk, true);
+    const bool down = !(flags & KEYEVENTF_KEYUP);
+    // A key that is down goes up (or repeats) on the keycode it went down
+    // on: the layout may have changed since, and the key's keysym may now
+    // be on another keycode, which would leave this one down for good.
+    const auto pressed = m_pressed.find(vk);
+    const unsigned keycode = pressed != m_pressed.end() ? pressed->second : keycodeForVirtualKey(vk, down);
     if (!keycode) {
         qCDebug(lcInject, "virtual key %d has no key on this keyboard", vk);
         return;
     }
+    if (down)
+        m_pressed.emplace(vk, keycode);
+    else if (pressed != m_pressed.end())
+        m_pressed.erase(pressed);
     Display* display = m_connection->display();
-    XTestFakeKeyEvent(display, keycode, (flags & KEYEVENTF_KEYUP) ? False : True, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, down ? True : False, CurrentTime);
     XFlush(display);
+    if (m_keymap->setKeyDown(KeyCode(keycode), down) && !down)
+        m_keyReleased.notify_all();
 }
 
 int X11InputInjector::scanCode(int vk)
@@ -95,6 +131,12 @@ void X11InputInjector::setCursorPos(int x, int y)
     Display* display = m_connection->display();
     XTestFakeMotionEvent(display, m_connection->screen(), x, y, CurrentTime);
     XFlush(display);
+}
+
+void X11InputInjector::giveBackBorrowedKeys()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keymap->giveBackAll();
 }
 
 void X11InputInjector::sync()

@@ -2,8 +2,11 @@
 
 #include "platform/inputinjector.h"
 
+#include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace platform::x11 {
 
@@ -12,7 +15,9 @@ class X11Keymap;
 
 // Input injection through the XTEST extension on a connection of its own.
 // Calls from several threads are serialised by one lock; every event is
-// flushed to the server before the call returns.
+// flushed to the server before the call returns. A thread of its own gives
+// back the keycodes borrowed for keysyms the keyboard lacks once their keys
+// have been up for a while.
 class X11InputInjector : public InputInjector {
 public:
     explicit X11InputInjector(std::unique_ptr<X11Connection> connection);
@@ -25,13 +30,20 @@ public:
     void setCursorPos(int x, int y) override;
     QPoint cursorPos() override;
     void sync() override;
+    void giveBackBorrowedKeys() override;
 
 private:
     unsigned keycodeForVirtualKey(int vk, bool mayBorrow);
+    void giveBackIdleKeycodes();
 
     std::mutex m_mutex;
     std::unique_ptr<X11Connection> m_connection;
     std::unique_ptr<X11Keymap> m_keymap;
+    // The keycode each virtual key that is down was pressed on.
+    std::map<int, unsigned> m_pressed;
+    std::condition_variable m_keyReleased;
+    bool m_ending = false;
+    std::thread m_givingBack;
 };
 
 } // namespace platform::x11

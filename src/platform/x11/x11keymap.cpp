@@ -34,10 +34,7 @@ X11Keymap::X11Keymap(Display* display) : m_display(display)
 
 X11Keymap::~X11Keymap()
 {
-    for (const Binding& b : m_bindings) {
-        KeySym none = NoSymbol;
-        XChangeKeyboardMapping(m_display, b.keycode, 1, &none, 1);
-    }
+    giveBackAll();
     XSync(m_display, False);
 }
 
@@ -50,6 +47,13 @@ void X11Keymap::load()
         m_perKeycode = 0;
         qCWarning(lcKeymap, "the X server returned no keyboard mapping");
     }
+    // A new keyboard description (setxkbmap) replaces our bindings with the
+    // layout's own keys: those keycodes are no longer ours to give back.
+    m_bindings.erase(std::remove_if(m_bindings.begin(), m_bindings.end(),
+                                    [this](const Binding& b) {
+                                        return !m_keysyms || symAt(b.keycode, 0) != b.keysym;
+                                    }),
+                     m_bindings.end());
 }
 
 void X11Keymap::refreshIfChanged()
@@ -112,20 +116,82 @@ KeyCode X11Keymap::keycodeOrBinding(KeySym keysym)
             empty = symAt(keycode, level) == NoSymbol;
         if (empty) {
             bind(KeyCode(keycode), keysym);
-            m_bindings.push_back({KeyCode(keycode), keysym, m_uses});
+            m_bindings.push_back({KeyCode(keycode), keysym, m_uses, false, Clock::now()});
             return KeyCode(keycode);
         }
     }
-    if (m_bindings.empty()) {
+    // A keycode whose key is down keeps its keysym: its release must type
+    // what its press typed.
+    Binding* oldest = nullptr;
+    for (Binding& b : m_bindings) {
+        if (!b.down && (!oldest || b.lastUse < oldest->lastUse))
+            oldest = &b;
+    }
+    if (!oldest) {
         qCWarning(lcKeymap, "no spare keycode for keysym 0x%lx", keysym);
         return 0;
     }
-    auto oldest = std::min_element(m_bindings.begin(), m_bindings.end(),
-                                   [](const Binding& a, const Binding& b) { return a.lastUse < b.lastUse; });
     bind(oldest->keycode, keysym);
     oldest->keysym = keysym;
     oldest->lastUse = m_uses;
+    oldest->releasedAt = Clock::now();
     return oldest->keycode;
+}
+
+bool X11Keymap::setKeyDown(KeyCode keycode, bool down)
+{
+    for (Binding& b : m_bindings) {
+        if (b.keycode == keycode) {
+            b.down = down;
+            if (!down)
+                b.releasedAt = Clock::now();
+            return true;
+        }
+    }
+    return false;
+}
+
+X11Keymap::Clock::time_point X11Keymap::giveBackIdle(Clock::duration idleFor)
+{
+    const Clock::time_point now = Clock::now();
+    Clock::time_point next = Clock::time_point::max();
+    bool gaveBack = false;
+    for (auto it = m_bindings.begin(); it != m_bindings.end();) {
+        if (it->down) {
+            ++it;
+        } else if (it->releasedAt + idleFor <= now) {
+            giveBack(*it);
+            it = m_bindings.erase(it);
+            gaveBack = true;
+        } else {
+            next = std::min(next, it->releasedAt + idleFor);
+            ++it;
+        }
+    }
+    if (gaveBack)
+        XFlush(m_display);
+    return next;
+}
+
+void X11Keymap::giveBackAll()
+{
+    for (const Binding& b : m_bindings)
+        giveBack(b);
+    m_bindings.clear();
+    XFlush(m_display);
+}
+
+void X11Keymap::giveBack(const Binding& binding)
+{
+    // Asked afresh: a change by another client may not have reached us yet.
+    int perKeycode = 0;
+    const XFreed<KeySym> current(XGetKeyboardMapping(m_display, binding.keycode, 1, &perKeycode));
+    if (!current || perKeycode < 1 || current[0] != binding.keysym)
+        return;
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(m_display, binding.keycode, 1, &none, 1);
+    for (int level = 0; level < m_perKeycode; ++level)
+        m_keysyms[static_cast<unsigned long>((binding.keycode - m_minKeycode) * m_perKeycode + level)] = NoSymbol;
 }
 
 void X11Keymap::bind(KeyCode keycode, KeySym keysym)

@@ -4,6 +4,7 @@
 
 #include "platform/x11/xfreed.h"
 
+#include <chrono>
 #include <vector>
 
 namespace platform::x11 {
@@ -11,12 +12,16 @@ namespace platform::x11 {
 // The server's keyboard mapping as one injecting connection sees it, with
 // keycodes borrowed for keysyms the keyboard lacks.
 //
-// A borrowed keycode is one the keymap leaves empty; it stays bound until the
-// keymap object ends or its keycode is needed for another keysym, because
-// unbinding right after the release races with the receiving client, which
-// may look the key up only after it has read the unbinding.
+// A borrowed keycode is one the keymap leaves empty. It is given back once
+// its key has been up for a while (see giveBackIdle), when the keymap object
+// ends, or when its keycode is needed for another keysym. Not at once on the
+// release: Xlib applies a keymap change as it reads it from the connection,
+// before the client has handled the key events queued ahead of it, so a
+// client would look the released key up in the emptied mapping.
 class X11Keymap {
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit X11Keymap(Display* display);
     ~X11Keymap();
     X11Keymap(const X11Keymap&) = delete;
@@ -33,17 +38,34 @@ public:
     // keymap has no spare keycode left.
     KeyCode keycodeOrBinding(KeySym keysym);
 
+    // Tells the keymap that the key of a keycode went down or up. A borrowed
+    // keycode is not taken for another keysym while its key is down, and
+    // after it comes up it is due to be given back. True when the keycode is
+    // a borrowed one.
+    bool setKeyDown(KeyCode keycode, bool down);
+    // Gives back the borrowed keycodes whose keys have been up for idleFor or
+    // longer. Returns when the next of those still bound falls due,
+    // Clock::time_point::max() when none will.
+    Clock::time_point giveBackIdle(Clock::duration idleFor);
+    // Gives back every borrowed keycode now, keys still down included.
+    void giveBackAll();
+
 private:
     struct Binding {
         KeyCode keycode;
         KeySym keysym;
         quint64 lastUse;
+        bool down;
+        Clock::time_point releasedAt;
     };
 
     void load();
     KeySym symAt(int keycode, int level) const;
     bool isBorrowed(int keycode) const;
     void bind(KeyCode keycode, KeySym keysym);
+    // Empties the binding's keycode unless another client has put something
+    // else there meanwhile.
+    void giveBack(const Binding& binding);
 
     Display* m_display;
     int m_minKeycode = 8;
