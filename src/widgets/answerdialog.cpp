@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 AnswerDialog::AnswerDialog(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    // The white card is the dialog's frame: a window manager's frame around
+    // it would be a second one.
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_text(text)
     , m_okButton(new QPushButton("确定", this))
     , m_cancelButton(new QPushButton("取消", this))
