@@ -6,6 +6,10 @@
 // macro or recorder base folder; every other module reaches a script's files
 // only through these functions.
 
+// The longest name in UTF-8 bytes: a folder name takes 255 bytes, and the
+// script's package file adds ".wvh" or ".wvr". An ideograph takes 3 bytes.
+constexpr int kScriptNameMaxBytes = 251;
+
 QString macroScriptDir(const QString& name);
 QString macroDefaultFile(const QString& name);
 QString macroTreeFile(const QString& name);

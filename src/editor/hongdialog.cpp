@@ -346,6 +346,9 @@ bool HongDialog::onSaveBtnClicked(bool)
         case ScriptRename::InvalidName:
             notice("请输入有效的脚本名称！");
             return false;
+        case ScriptRename::NameTooLong:
+            notice(scriptNameTooLongText());
+            return false;
         case ScriptRename::MoveFailed:
             notice("脚本重命名失败，请关闭占用脚本文件夹的程序后重试！");
             return false;

@@ -378,6 +378,9 @@ void ScriptListWT::onUpdateNameBtnClicked(bool)
     case ScriptRename::NameTaken:
         notice(ScriptNameTakenText);
         return;
+    case ScriptRename::NameTooLong:
+        notice(scriptNameTooLongText());
+        return;
     case ScriptRename::InvalidName:
     case ScriptRename::MoveFailed:
         notice(QStringLiteral("修改脚本名称失败：无法把“%1”改名为“%2”。").arg(oldName, newName));

@@ -24,6 +24,8 @@ ScriptRename renameScript(ScriptDir dirOf, const QString& oldName, const QString
         return ScriptRename::Unchanged;
     if (!isValidScriptName(newName))
         return ScriptRename::InvalidName;
+    if (newName.toUtf8().size() > kScriptNameMaxBytes)
+        return ScriptRename::NameTooLong;
     const QString target = dirOf(newName);
     if (QFileInfo::exists(target))
         return ScriptRename::NameTaken;
@@ -31,6 +33,13 @@ ScriptRename renameScript(ScriptDir dirOf, const QString& oldName, const QString
 }
 
 } // namespace
+
+QString scriptNameTooLongText()
+{
+    return QStringLiteral("脚本名称太长，请改短一些（最多%1个汉字或%2个字母、数字）！")
+        .arg(kScriptNameMaxBytes / 3)
+        .arg(kScriptNameMaxBytes);
+}
 
 QString newMacroScriptName(const QDateTime& now)
 {

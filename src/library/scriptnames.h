@@ -5,6 +5,8 @@
 
 // Shown when a script is renamed onto the name of another script.
 inline const QString ScriptNameTakenText = QStringLiteral("当前脚本名称已经存在！");
+// Shown when a new name is longer than a folder name may be.
+QString scriptNameTooLongText();
 
 // The name of a new macro script: "脚本-" and the local time as ddhhmmss.
 // Should a script of that name exist already (two new scripts within one
@@ -21,6 +23,7 @@ enum class ScriptRename {
     Renamed,     // the folder now has the new name
     NameTaken,   // a script of that name exists; nothing was touched
     InvalidName, // not a single folder name; nothing was touched
+    NameTooLong, // longer than kScriptNameMaxBytes; nothing was touched
     MoveFailed,  // the folder could not be moved; it keeps the old name
 };
 

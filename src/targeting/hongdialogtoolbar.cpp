@@ -4,7 +4,7 @@
 #include "context/sizepresets.h"
 #include "targeting/getwininfowt.h"
 #include "targeting/picknotice.h"
-#include "targeting/scriptnamevalidator.h"
+#include "widgets/scriptnamevalidator.h"
 #include "targeting/winmode.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mylineedit.h"

@@ -1,5 +1,7 @@
 #include "widgets/updatenamedialog.h"
 
+#include "widgets/scriptnamevalidator.h"
+
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "widgets/dialogparts.h"
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 UpdateNameDialog::UpdateNameDialog(QWidget* parent)
@@ -25,8 +26,7 @@ UpdateNameDialog::UpdateNameDialog(QWidget* parent)
     setFont(MyContext::normalFont());
     setStyleSheet("QDialog{background:white;}");
 
-    m_nameEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fa5}A-Za-z0-9_-]+")), m_nameEdit));
+    m_nameEdit->setValidator(new ScriptNameValidator(m_nameEdit));
     styleDialogButtons(m_okButton, m_cancelButton);
     connect(m_okButton, &QPushButton::clicked, this, &UpdateNameDialog::ok);
     connect(m_cancelButton, &QPushButton::clicked, this, &UpdateNameDialog::cancel);

@@ -88,6 +88,8 @@ TEST_F(ScriptRenameTest, RefusedRenamesTouchNothing)
         {"..", ScriptRename::InvalidName},
         {"../escape", ScriptRename::InvalidName},
         {"sub/dir", ScriptRename::InvalidName},
+        {QString(84, QChar(0x811A)), ScriptRename::NameTooLong}, // 252 bytes
+        {QString(252, 'x'), ScriptRename::NameTooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
@@ -100,6 +102,19 @@ TEST_F(ScriptRenameTest, RefusedRenamesTouchNothing)
     EXPECT_EQ(QDir(m_root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"script", "temp"}));
     EXPECT_EQ(ScriptNameTakenText, QStringLiteral("当前脚本名称已经存在！"));
+}
+
+// The longest name the field lets through is one the file system takes, with
+// room for the package's ".wvh" too.
+TEST_F(ScriptRenameTest, TheLongestNameIsAFolderAndAPackageName)
+{
+    makeScript("a", "script a");
+    const QString longest(kScriptNameMaxBytes / 3, QChar(0x811A));
+    ASSERT_EQ(renameMacroScript("a", longest), ScriptRename::Renamed);
+    EXPECT_EQ(readAll(macroDefaultFile(longest)), QByteArray("script a"));
+    QFile package(m_root.filePath(longest + ".wvh"));
+    EXPECT_TRUE(package.open(QIODevice::WriteOnly)) << package.errorString().toStdString();
+    EXPECT_EQ(scriptNameTooLongText(), "脚本名称太长，请改短一些（最多83个汉字或251个字母、数字）！");
 }
 
 TEST_F(ScriptRenameTest, MissingFolderIsAFailedMove)

@@ -10,12 +10,12 @@
 #include "targeting/commonmouseposwt.h"
 #include "targeting/gethwndwindialog.h"
 #include "targeting/hongdialogtoolbar.h"
-#include "targeting/scriptnamevalidator.h"
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mydialog.h"
 #include "widgets/mylineedit.h"
+#include "widgets/scriptnamevalidator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -144,6 +144,21 @@ TEST(ScriptNameValidatorTest, AcceptsIdeographsLettersDigitsUnderscoreAndDash)
         int pos = 0;
         EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.acceptable) << c.name.toStdString();
     }
+}
+
+TEST(ScriptNameValidatorTest, TypingStopsAtTheLongestFolderName)
+{
+    MyLineEdit edit;
+    edit.setValidator(new ScriptNameValidator(&edit));
+    // One ideograph at a time, as an input method commits them.
+    for (int i = 0; i < 90; ++i)
+        edit.insert(QString(QChar(0x811A)));
+    EXPECT_EQ(edit.text(), QString(83, QChar(0x811A)));
+    edit.clear();
+    edit.insert(QString(252, 'x'));
+    EXPECT_TRUE(edit.text().isEmpty()) << "a pasted name that is too long is not taken";
+    edit.insert(QString(251, 'x'));
+    EXPECT_EQ(edit.text().size(), 251);
 }
 
 TEST_F(PickerTest, ModeBarPicksTheTopLevelWindowUnderTheCrosshair)
