@@ -1,6 +1,7 @@
 #include "context/initthread.h"
 
 #include "context/mycontext.h"
+#include "context/unsavedscript.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@ InitThread::InitThread(QObject* parent)
 void InitThread::run()
 {
     emptyFolder(MyContext::codecFolder());
+    removeAbandonedScripts(MyContext::macroFolder());
 }
 
 void InitThread::emptyFolder(const QString& path)

@@ -3,7 +3,8 @@
 #include <QThread>
 
 // Start-up clean-up: empties the codec folder under the data root, where
-// package import leaves its temporary files.
+// package import leaves its temporary files, and removes the folders of new
+// scripts whose editor went with the program that had it open.
 class InitThread : public QThread {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "commands/hongobj.h"
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
+#include "context/unsavedscript.h"
 #include "editor/dragdroptreewt.h"
 #include "editor/hongdialogcommandwt.h"
 #include "editor/rowplacement.h"
@@ -100,6 +101,8 @@ HongDialog::HongDialog(bool isEdit, const QString& scriptName, QWidget* parent)
     m_commandDialog = new AddCommandDialog(this);
     if (!QDir().mkpath(macroImageDir(m_scriptName)))
         qWarning() << "cannot create the image folder of" << m_scriptName;
+    if (!m_isEdit && !markUnsavedScript(m_scriptName))
+        qWarning() << "cannot mark the new script" << m_scriptName << "as unsaved";
 
     m_tree->setFont(MyContext::normalFont());
     m_tree->setColumnWidth(0, 300);
@@ -372,6 +375,7 @@ bool HongDialog::onSaveBtnClicked(bool)
         notice("脚本保存失败：" + error);
         return false;
     }
+    clearUnsavedMark(m_scriptName);
     leave();
     accept();
     return true;

@@ -3,6 +3,7 @@
 #include "commands/commandstate.h"
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
+#include "context/unsavedscript.h"
 #include "editor/hongdialog.h"
 #include "input/globalkeyevent.h"
 #include "library/hongoperbtnbar.h"
@@ -88,6 +89,9 @@ void MouseHongWT::onCreateScriptBtnClicked(bool)
     HongDialog editor(false, name, this);
     if (editor.exec() == QDialog::Accepted)
         addRow(table()->rowCount(), editor.scriptName());
+    // The program's quit ends the editor's loop without a word from it.
+    else if (isUnsavedScript(macroScriptDir(editor.scriptName())))
+        QDir(macroScriptDir(editor.scriptName())).removeRecursively();
     emit editorClosed();
 }
 

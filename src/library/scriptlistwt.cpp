@@ -2,6 +2,7 @@
 
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
+#include "context/unsavedscript.h"
 #include "engine/playscriptthread.h"
 #include "forms/inputtimedialog.h"
 #include "input/keyname.h"
@@ -87,8 +88,11 @@ void ScriptListWT::setButtonBar(QWidget* bar)
 void ScriptListWT::loadRows()
 {
     const QStringList names = QDir(m_kind.baseFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, m_kind.listOrder);
-    for (int i = 0; i < names.size(); ++i)
-        addRow(i, names.at(i), m_kind.listedStatus);
+    int row = 0;
+    for (const QString& name : names) {
+        if (!isUnsavedScript(m_kind.scriptDir(name)))
+            addRow(row++, name, m_kind.listedStatus);
+    }
 }
 
 void ScriptListWT::addRow(int row, const QString& name, const QString& status)

@@ -1,5 +1,7 @@
 #include "context/initthread.h"
 #include "context/mycontext.h"
+#include "context/scriptpaths.h"
+#include "context/unsavedscript.h"
 #include "support/qtprinters.h"
 #include "support/waits.h"
 
@@ -9,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -105,6 +110,47 @@ TEST(InitThreadTest, AnEmptyPathLeavesTheWorkingFolderAlone)
     InitThread::emptyFolder(QString());
     QDir::setCurrent(previous);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("keep.txt")));
+}
+
+// New scripts whose editor went with its program are removed; the one this
+// process edits, scripts that were saved and marks it cannot read stay or go
+// as listed.
+TEST(InitThreadTest, AbandonedNewScriptsAreRemovedAndOnlyThose)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    MyContext::initDataFolders(root.path(), root.path());
+    QProcess ended;
+    ended.start("true", QStringList());
+    ASSERT_TRUE(ended.waitForFinished(testsupport::kWaitMs));
+    const qint64 gone = ended.processId() ? ended.processId() : 0;
+    const struct {
+        const char* name;
+        QByteArray mark; // empty: none
+        bool stays;
+    } cases[] = {
+        {"saved", QByteArray(), true},
+        {"beingEdited", QByteArray::number(QCoreApplication::applicationPid()), true},
+        {"abandoned", QByteArray::number(gone > 0 ? gone : std::numeric_limits<int>::max()), false},
+        {"garbled", "not a process", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFile(macroDefaultFile(c.name)));
+        if (!c.mark.isEmpty()) {
+            QFile mark(macroScriptDir(c.name) + "/.unsaved");
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+            mark.write(c.mark);
+        }
+    }
+    ASSERT_TRUE(markUnsavedScript("beingEdited"));
+    InitThread thread;
+    thread.start();
+    ASSERT_TRUE(thread.wait(testsupport::kWaitMs));
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo(macroScriptDir(c.name)).isDir(), c.stays) << c.name;
+    EXPECT_TRUE(isUnsavedScript(macroScriptDir("beingEdited")));
+    clearUnsavedMark("beingEdited");
+    EXPECT_FALSE(isUnsavedScript(macroScriptDir("beingEdited")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
+#include "context/unsavedscript.h"
 #include "editor/hongdialog.h"
 #include "engine/playscriptthread.h"
 #include "forms/inputtimedialog.h"
@@ -86,8 +87,10 @@ TEST_F(MouseHongTest, RowsListTheScriptsWithTheirHotKeys)
     makeScript("with space", "mSleep(1)", "hotKey=117\n");
     makeScript("中文脚本", "mSleep(1)");
     ASSERT_TRUE(writeAll(macroDefaultFile("no settings"), "mSleep(1)"));
+    makeScript("being made", "");
+    ASSERT_TRUE(markUnsavedScript("being made"));
     MouseHongWT page;
-    ASSERT_EQ(page.table()->rowCount(), 5);
+    ASSERT_EQ(page.table()->rowCount(), 5) << "a new script is listed once saved";
     const std::pair<const char*, const char*> rows[] = {
         {"alpha", "启停热键(无)"},
         {"beta", "启停热键(F5)"},
@@ -515,6 +518,20 @@ TEST_F(MouseHongTest, CreatingAndEditingOpenTheEditorAndFollowItsName)
     closeNotices();
     ASSERT_TRUE(QDir(macroDefaultFile("again")).removeRecursively());
     ASSERT_TRUE(writeAll(macroDefaultFile("again"), "mSleep(1)\n"));
+
+    // The program's quit ends the editor's loop from outside: the new
+    // script's folder goes with it.
+    QString quitName;
+    whenModal<HongDialog>(&page, [&quitName](HongDialog* editor) {
+        quitName = editor->scriptName();
+        EXPECT_TRUE(isUnsavedScript(macroScriptDir(quitName))) << "a new script is marked until saved";
+        QCoreApplication::exit(0);
+    });
+    const int rowsBeforeQuit = page.table()->rowCount();
+    page.buttonBar()->createBtn()->click();
+    EXPECT_FALSE(QFileInfo::exists(macroScriptDir(quitName)));
+    EXPECT_EQ(page.table()->rowCount(), rowsBeforeQuit);
+    EXPECT_FALSE(isUnsavedScript(macroScriptDir("again"))) << "a saved script carries no mark";
 
     // Leaving a new script without saving adds no row and no folder.
     const int rows = page.table()->rowCount();
