@@ -72,12 +72,16 @@ bool RecordDialog::eventFilter(QObject* watched, QEvent* event)
     // Whichever child has the focus takes Return first (the default button
     // clicks itself), so every child reports the input that may confirm: the
     // release completing a click on "确定", or Return.
-    if (watched == m_okButton && event->type() == QEvent::MouseButtonRelease)
+    if (watched == m_okButton && event->type() == QEvent::MouseButtonRelease) {
         m_confirmedAt = quint32(static_cast<QMouseEvent*>(event)->timestamp());
+        m_confirmedByKey = false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             m_confirmedAt = quint32(key->timestamp());
+            m_confirmedByKey = true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -86,6 +90,7 @@ void RecordDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         m_confirmedAt = quint32(event->timestamp());
+        m_confirmedByKey = true;
         ok();
         return;
     }

@@ -18,6 +18,9 @@ public:
     // The time stamp (X server milliseconds) of the input that confirmed the
     // dialog; 0 when no timed input did. The recording counts from it.
     quint32 confirmedAt() const { return m_confirmedAt; }
+    // Whether Return or Enter confirmed it: its release comes after the
+    // start and is no part of the recording.
+    bool confirmedByKey() const { return m_confirmedByKey; }
 
 public slots:
     void ok();
@@ -31,4 +34,5 @@ private:
     QRadioButton* m_normalMode;
     QRadioButton* m_gameMode;
     quint32 m_confirmedAt = 0;
+    bool m_confirmedByKey = false;
 };

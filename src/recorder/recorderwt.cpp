@@ -94,12 +94,14 @@ void RecorderWT::onBeginRecordBtnClicked(bool)
         return;
     }
     quint32 confirmedAt = 0;
+    bool confirmedByKey = false;
     {
         const DialogOpen open(*this);
         RecordDialog dialog(this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         confirmedAt = dialog.confirmedAt();
+        confirmedByKey = dialog.confirmedByKey();
     }
     const qint64 confirmedLocal = QDateTime::currentMSecsSinceEpoch();
 
@@ -130,6 +132,9 @@ void RecorderWT::onBeginRecordBtnClicked(bool)
     m_recordingRow = table()->rowCount();
     addRow(m_recordingRow, name, kStatusRecording);
     m_recording = true;
+    m_confirmKeyDown = confirmedByKey;
+    m_confirmedAt = confirmedAt;
+    m_overlayButtons = Qt::NoButton;
     m_writer.start(confirmedAt, confirmedLocal);
 }
 
@@ -180,6 +185,18 @@ void RecorderWT::on_keyEvent(QKeyEvent* event, int winKey)
         return;
     case RecorderKeyAction::Record:
         qDebug() << (press ? "key press is:" : "key up is:") << winKey;
+        // The Return that confirmed the dialog went down before the start:
+        // its release is left out as its press is.
+        // The global input may report its press only now, stamped before the
+        // start; a later press is a new one.
+        if (winKey == kConfirmKey && m_confirmKeyDown) {
+            if (!press) {
+                m_confirmKeyDown = false;
+                return;
+            }
+            if (pauseBetween(m_confirmedAt, quint32(event->timestamp())) > 0)
+                m_confirmKeyDown = false;
+        }
         record(quint32(event->timestamp()), keyLine(press, winKey));
         return;
     case RecorderKeyAction::Ignore:
@@ -190,8 +207,29 @@ void RecorderWT::on_keyEvent(QKeyEvent* event, int winKey)
 void RecorderWT::on_mouseEvent(QMouseEvent* event)
 {
     const std::unique_ptr<QMouseEvent> owned(event);
-    if (m_recording)
-        record(quint32(event->timestamp()), mouseLine(*event));
+    if (!m_recording)
+        return;
+    // What the overlay takes never reaches the program below it: a press on
+    // it, its release wherever that happens, and moves over it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (m_recordingWT->covers(event->globalPos())) {
+            m_overlayButtons |= event->button();
+            return;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_overlayButtons & event->button()) {
+            m_overlayButtons &= ~event->button();
+            return;
+        }
+        break;
+    default:
+        if (m_recordingWT->covers(event->globalPos()))
+            return;
+        break;
+    }
+    record(quint32(event->timestamp()), mouseLine(*event));
 }
 
 void RecorderWT::on_wheelEvent(QWheelEvent* event)

@@ -61,4 +61,11 @@ private:
     bool m_recording = false;
     int m_recordHotKey = 0x77;
     int m_recordingRow = -1;
+    // Return (and Enter), which confirms the recording dialog.
+    static constexpr int kConfirmKey = 0x0D;
+    // The confirming key is still down from before the start.
+    bool m_confirmKeyDown = false;
+    quint32 m_confirmedAt = 0;
+    // Buttons pressed on the recording overlay, whose releases are its too.
+    Qt::MouseButtons m_overlayButtons;
 };

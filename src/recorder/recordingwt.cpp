@@ -48,6 +48,17 @@ void RecordingWT::showAtCorner()
     raise();
 }
 
+bool RecordingWT::covers(const QPoint& devicePoint) const
+{
+    if (!isVisible())
+        return false;
+    const qreal ratio = devicePixelRatioF();
+    const QRect frame = frameGeometry();
+    const QRect device(QPoint(qRound(frame.x() * ratio), qRound(frame.y() * ratio)),
+                       QSize(qRound(frame.width() * ratio), qRound(frame.height() * ratio)));
+    return device.contains(devicePoint);
+}
+
 void RecordingWT::onStopingRecorder(bool)
 {
     emit stopRequested();

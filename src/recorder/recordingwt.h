@@ -19,6 +19,9 @@ public:
     // Shows it 5 pixels from the right edge of the primary screen's available
     // area, flush with its bottom.
     void showAtCorner();
+    // Whether a pointer at this screen point (in device pixels, as the
+    // global input reports it) is over the shown window.
+    bool covers(const QPoint& devicePoint) const;
 
 signals:
     void stopRequested();

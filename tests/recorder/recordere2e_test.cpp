@@ -99,8 +99,8 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         QFile file(recordedDefaultFile(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-        // Pauses and calls alternate; the confirming Return's release comes
-        // first, F8's stopping press is not there.
+        // Pauses and calls alternate; neither the confirming Return's release
+        // nor F8's stopping press is there.
         ASSERT_EQ(lines.size() % 2, 0) << lines.join(" | ").toStdString();
         QStringList calls;
         QVector<int> pauses;
@@ -111,8 +111,7 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
             calls << lines.at(i + 1);
         }
         const auto at = [](const QPoint& p) { return QString("(%1,%2);").arg(p.x()).arg(p.y()); };
-        const QStringList expected = {"keyUp(13);",
-                                      "mouseMove" + at(left),
+        const QStringList expected = {"mouseMove" + at(left),
                                       "mouseLeftPress" + at(left),
                                       "mouseLeftUp" + at(left),
                                       "mouseMove" + at(right),
@@ -125,11 +124,11 @@ TEST_F(RecorderE2ETest, F8RecordsWhatTheUserDoesAndTheRecordingReplaysTheClicks)
         // saw them, and near what xdotool slept: the server stamps an event
         // when it gets round to xdotool's request, so a request it took late
         // shortens the interval after it, and any may be stretched.
-        EXPECT_EQ(pauses[3], qint32(recorded[1].time - recorded[0].time));
-        EXPECT_EQ(pauses[6], qint32(recorded[3].time - recorded[2].time));
-        EXPECT_EQ(pauses[4] + pauses[5], qint32(recorded[2].time - recorded[1].time));
-        const int slept[] = {-1, -1, 300, 150, 200, 250, 100, 200, 50};
-        for (int i = 2; i < 9; ++i) {
+        EXPECT_EQ(pauses[2], qint32(recorded[1].time - recorded[0].time));
+        EXPECT_EQ(pauses[5], qint32(recorded[3].time - recorded[2].time));
+        EXPECT_EQ(pauses[3] + pauses[4], qint32(recorded[2].time - recorded[1].time));
+        const int slept[] = {-1, 300, 150, 200, 250, 100, 200, 50};
+        for (int i = 1; i < 8; ++i) {
             EXPECT_GT(pauses[i], slept[i] - 50) << calls[i].toStdString();
             EXPECT_LT(pauses[i], slept[i] + 200) << calls[i].toStdString();
         }

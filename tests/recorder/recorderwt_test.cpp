@@ -137,11 +137,13 @@ TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStam
     EXPECT_EQ(overlay->frameGeometry().right(), area.right() - 5);
     EXPECT_EQ(overlay->frameGeometry().bottom(), area.bottom());
 
-    key(WM_KEYUP, 13, 10030);        // the confirming Return's release
+    key(WM_KEYDOWN, 13, 10000);      // the confirming Return, reported late
+    key(WM_KEYUP, 13, 10030);        // and its release, left out as its press
     key(WM_KEYUP, kF8, 10100);       // the record key's release is recorded
-    pointer(WM_MOUSEMOVE, 640, 480, 11532);
-    pointer(WM_LBUTTONDOWN, 640, 480, 11627);
-    pointer(WM_LBUTTONUP, 640, 480, 11747);
+    // Away from the overlay, at the bottom right of the small offscreen screen.
+    pointer(WM_MOUSEMOVE, 340, 280, 11532);
+    pointer(WM_LBUTTONDOWN, 340, 280, 11627);
+    pointer(WM_LBUTTONUP, 340, 280, 11747);
     pointer(WM_RBUTTONDOWN, 10, 20, 11800);
     pointer(WM_RBUTTONUP, 10, 20, 11810);
     pointer(WM_MBUTTONDOWN, 10, 20, 11900);
@@ -154,6 +156,12 @@ TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStam
     key(WM_KEYUP, kLShift, 12060);
     key(WM_KEYDOWN, kF5, 12100);     // a script's key is an ordinary key now
     key(WM_KEYUP, kF5, 12110);
+    // What the overlay takes is not recorded: a move over it, a press on it
+    // and that press's release, even away from it.
+    const QPoint onOverlay = overlay->frameGeometry().center();
+    pointer(WM_MOUSEMOVE, onOverlay.x(), onOverlay.y(), 12200);
+    pointer(WM_LBUTTONDOWN, onOverlay.x(), onOverlay.y(), 12210);
+    pointer(WM_LBUTTONUP, 5, 5, 12220);
     EXPECT_FALSE(page.isRunning());
     key(WM_KEYDOWN, kF8, 13000);     // stops, not recorded
 
@@ -161,11 +169,10 @@ TEST_F(RecorderTest, TheRecordKeyRecordsEveryEventKindWithPausesFromTheEventStam
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(page.statusLabel(row)->text(), "录制完成");
-    const QByteArray expected = "mSleep(30);\nkeyUp(13);\n"
-                                "mSleep(70);\nkeyUp(119);\n"
-                                "mSleep(1432);\nmouseMove(640,480);\n"
-                                "mSleep(95);\nmouseLeftPress(640,480);\n"
-                                "mSleep(120);\nmouseLeftUp(640,480);\n"
+    const QByteArray expected = "mSleep(100);\nkeyUp(119);\n"
+                                "mSleep(1432);\nmouseMove(340,280);\n"
+                                "mSleep(95);\nmouseLeftPress(340,280);\n"
+                                "mSleep(120);\nmouseLeftUp(340,280);\n"
                                 "mSleep(53);\nmouseRightPress(10,20);\n"
                                 "mSleep(10);\nmouseRightUp(10,20);\n"
                                 "mSleep(90);\n\n"
