@@ -1,6 +1,7 @@
 #include "app/mainwidget.h"
 #include "app/quitonsignal.h"
 #include "app/singleinstance.h"
+#include "app/toolkittranslation.h"
 #include "backendchoice.h"
 #include "displayloss.h"
 #include "context/mycontext.h"
@@ -75,6 +76,8 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(tarnwick);
     Q_INIT_RESOURCE(helppictures);
     QApplication::setWindowIcon(QIcon(":/icons/icons/application_icon.png"));
+
+    installToolkitTranslation(app);
 
     SingleInstance instance;
     if (!instance.acquire()) {

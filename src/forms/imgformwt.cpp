@@ -8,6 +8,7 @@
 #include "forms/matchtest.h"
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
+#include "widgets/dialogfolder.h"
 #include "widgets/mydialog.h"
 
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 ImgFormWT::ImgFormWT(QWidget* parent)
@@ -84,12 +84,12 @@ bool ImgFormWT::takePicture(const QString& path)
 
 void ImgFormWT::onChooseImgBtn()
 {
-    QFileDialog dialog(this, "打开文件", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                       "*.png *.jpg *.bmp *.jpeg");
+    QFileDialog dialog(this, "打开文件", dialogStartFolder(), "*.png *.jpg *.bmp *.jpeg");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setViewMode(QFileDialog::Detail);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    rememberDialogChoice(dialog.selectedFiles().constFirst());
     takePicture(dialog.selectedFiles().constFirst());
 }
 

@@ -13,6 +13,7 @@
 #include "packages/scriptpackage.h"
 #include "packages/scripttrust.h"
 #include "widgets/answerdialog.h"
+#include "widgets/dialogfolder.h"
 #include "widgets/dialogparts.h"
 #include "widgets/mycheckbox.h"
 #include "widgets/mydialog.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -479,11 +479,11 @@ void ScriptListWT::onImportBtnClicked(bool)
 {
     const DialogOpen open(*this);
     const QString file
-        = QFileDialog::getOpenFileName(this, "打开文件", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                       QStringLiteral("*.") + m_kind.packageSuffix, nullptr,
-                                       QFileDialog::DontUseNativeDialog);
+        = QFileDialog::getOpenFileName(this, "打开文件", dialogStartFolder(), QStringLiteral("*.") + m_kind.packageSuffix,
+                                       nullptr, QFileDialog::DontUseNativeDialog);
     if (file.isEmpty())
         return;
+    rememberDialogChoice(file);
     const QString name = packageScriptName(file);
     if (QFileInfo::exists(m_kind.scriptDir(name))) {
         notice("当前脚本已经存在，请先删除再导入！");

@@ -1,12 +1,13 @@
 #include "widgets/dialogparts.h"
 
+#include "widgets/dialogfolder.h"
+
 #include "context/sizepresets.h"
 
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
-#include <QStandardPaths>
 
 void styleDialogButtons(QPushButton* ok, QPushButton* cancel)
 {
@@ -33,9 +34,10 @@ QFrame* shadowPanel(QWidget* parent)
 
 QString chooseFolder(QWidget* parent)
 {
-    return QFileDialog::getExistingDirectory(parent, "选择目录",
-                                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString folder = QFileDialog::getExistingDirectory(parent, "选择目录", dialogStartFolder(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    rememberDialogChoice(folder);
+    return folder;
 }
 
 QPushButton* linkButton(const QString& text, const char* objectName, QWidget* parent)

@@ -17,8 +17,8 @@ void styleDialogButtons(QPushButton* ok, QPushButton* cancel);
 // frame.
 QFrame* shadowPanel(QWidget* parent);
 
-// Asks for a folder ("选择目录"), starting on the user's desktop; empty when
-// the user cancels.
+// Asks for a folder ("选择目录"), starting where dialogStartFolder() says;
+// empty when the user cancels.
 QString chooseFolder(QWidget* parent);
 
 // A flat, blue, link-like button of a list row.

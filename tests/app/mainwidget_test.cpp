@@ -4,6 +4,7 @@
 #include "app/titlebar.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
+#include "app/toolkittranslation.h"
 #include "clicking/conclickwt.h"
 #include "clicking/keyclickmainwt.h"
 #include "context/mycontext.h"
@@ -147,6 +148,14 @@ TEST_F(MainWidgetTest, StartsOnTheMouseClickerWithOnlyItsHotKeyLive)
         EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(installedPageHooks(), QStringList({"conCliKeyEvent"}));
     EXPECT_EQ(pressF8(), QStringList({"conCliKeyEvent"}));
+}
+
+// The toolkit's own dialogs speak the interface's language.
+TEST(ToolkitTranslationTest, TheToolkitsDialogsSpeakChinese)
+{
+    ASSERT_TRUE(installToolkitTranslation(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "查找范围：");
 }
 
 TEST_F(MainWidgetTest, WindowSizeFollowsTheScreenClass)
