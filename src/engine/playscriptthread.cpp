@@ -104,6 +104,11 @@ void PlayScriptThread::setAllowBinary(bool allow)
     m_allowBinary = allow;
 }
 
+void PlayScriptThread::setRunContext(const RunContext& context)
+{
+    m_context = context;
+}
+
 void PlayScriptThread::setRestricted(bool restricted, const QString& why)
 {
     m_restricted = restricted;
@@ -138,6 +143,7 @@ void PlayScriptThread::reportUnstartable(const QString& why)
 void PlayScriptThread::run()
 {
     qDebug() << "script execute start";
+    const RunContextScope context(m_context);
     lua_State* state = luaL_newstate();
     if (!state) {
         reportUnstartable(QStringLiteral("not enough memory"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scriptinterrupt.h"
+#include "targeting/runcontext.h"
 
 #include <QString>
 #include <QThread>
@@ -41,6 +42,10 @@ public:
     bool allowsBinary() const { return m_allowBinary; }
     void setAllowBinary(bool allow);
 
+    // Whole screen or a target window, for this run alone. Set before start().
+    const RunContext& runContext() const { return m_context; }
+    void setRunContext(const RunContext& context);
+
     // A restricted script gets only what cannot reach outside it (see
     // scriptsandbox.h); why ends the error of what it may not use: why it
     // runs restricted and how to lift that. Set before start().
@@ -79,6 +84,7 @@ private:
     const int m_exeSplitSec;
     QString m_imageDir;
     bool m_allowBinary = false;
+    RunContext m_context;
     bool m_restricted = false;
     QString m_whyRestricted;
     ScriptInterrupt m_interrupt;

@@ -12,6 +12,7 @@
 #include "packages/packagenotice.h"
 #include "packages/scriptpackage.h"
 #include "packages/scripttrust.h"
+#include "targeting/runcontext.h"
 #include "widgets/answerdialog.h"
 #include "widgets/dialogfolder.h"
 #include "widgets/dialogparts.h"
@@ -237,7 +238,8 @@ void ScriptListWT::execute(int row)
     if (m_running || row < 0)
         return;
     const QString name = scriptName(row);
-    if (!prepareRun(name))
+    RunContext context;
+    if (!prepareRun(name, &context))
         return;
     const ScriptSettings settings = readScriptSettings(m_kind.settingsFile(name));
     m_running = true;
@@ -250,6 +252,7 @@ void ScriptListWT::execute(int row)
 
     auto* runner = new PlayScriptThread(m_kind.defaultFile(name), name, settings.exeTimes, settings.exeSplitSec);
     runner->setObjectName(QUuid::createUuid().toString());
+    runner->setRunContext(context);
     // Read at every start: the mark is the folder's, whoever changed it.
     runner->setRestricted(!isScriptTrusted(m_kind.scriptDir(name)), importedScriptRestriction());
     m_runner = runner;

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class ScriptExeHotKeyBtn;
+struct RunContext;
 
 // Where a list page's scripts lie and the few ways the two pages differ.
 struct ScriptListKind {
@@ -106,8 +107,9 @@ protected:
     void renameRow(int row, const QString& name);
     void notice(const QString& text);
 
-    // What a script needs before it runs; false keeps it from running.
-    virtual bool prepareRun(const QString& name) = 0;
+    // What a script needs before it runs, and the context it runs in; false
+    // keeps it from running.
+    virtual bool prepareRun(const QString& name, RunContext* context) = 0;
     // A key the page itself uses, which no script may take.
     virtual bool isPageKey(int winKey) const;
     // A row busy with more than running, which must not be renamed or deleted.

@@ -11,7 +11,7 @@
 #include "recorder/recorderkeys.h"
 #include "recorder/recordingwt.h"
 #include "recorder/recordlines.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 #include "widgets/mytable.h"
 #include "widgets/operbtn.h"
 #include "widgets/operbtnbar.h"
@@ -238,14 +238,13 @@ void RecorderWT::on_wheelEvent(QWheelEvent* event)
     qDebug() << "wheel" << (event->angleDelta().y() > 0 ? "forward" : "backward") << "at" << event->globalPosition().toPoint();
 }
 
-bool RecorderWT::prepareRun(const QString&)
+bool RecorderWT::prepareRun(const QString&, RunContext*)
 {
     if (m_recording) {
         notice("正在录制，请先停止录制再执行脚本。");
         return false;
     }
-    // Recorded points are screen points, whatever mode the editor last used.
-    setRunWinMode(WIN_MODE_SCREEN);
+    // Recorded points are screen points: the context stays whole-screen.
     return true;
 }
 

@@ -42,7 +42,7 @@ public slots:
     void onHotKeyChangeBtnClicked(bool checked = false);
 
 protected:
-    bool prepareRun(const QString& name) override;
+    bool prepareRun(const QString& name, RunContext* context) override;
     bool isPageKey(int winKey) const override;
     bool isRowBusy(int row) const override;
     void rowRemoved(int row) override;

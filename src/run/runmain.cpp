@@ -12,8 +12,7 @@
 #include "platform/platform.h"
 #include "run/runoptions.h"
 #include "run/toolkitondemand.h"
-#include "targeting/wininfo.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,6 +136,7 @@ int main(int argc, char* argv[])
     ToolkitOnDemand& toolkit = *desktop;
     platform::install(std::move(desktop));
 
+    RunContext context;
     if (options.windowMode) {
         platform::WindowSystem& windows = platform::current().windows();
         const platform::WindowHandle window = windows.findWindow(options.windowClass, options.windowTitle);
@@ -145,16 +145,14 @@ int main(int argc, char* argv[])
                            .arg(options.windowClass, options.windowTitle));
             return kCannotStart;
         }
-        setRunWinMode(WIN_MODE_WINDOW);
-        runWinInfo().setHandle(window);
-        runWinInfo().setClassName(options.windowClass);
-        runWinInfo().setTitle(options.windowTitle);
+        context = RunContext::forWindow(window, options.windowClass, options.windowTitle);
     }
 
     // Until a script needs the widget application there is no event loop:
     // the runner's signals are handled on its own thread.
     PlayScriptThread runner(script.absoluteFilePath(), script.absoluteDir().dirName(), options.times, options.pauseSecs);
     runner.setAllowBinary(options.allowBinary);
+    runner.setRunContext(context);
     if (options.restricted || !isScriptTrusted(script.absolutePath()))
         runner.setRestricted(true, options.restricted ? QStringLiteral("it runs restricted (--restricted)")
                                                       : importedScriptRestriction());

@@ -1,8 +1,7 @@
 #include "targeting/coordmapping.h"
 
 #include "platform/platform.h"
-#include "targeting/wininfo.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 
 #include <QDebug>
 
@@ -12,7 +11,7 @@ namespace {
 // read and the caller must treat its point as a screen point.
 bool runTargetRect(platform::WinRect* rect)
 {
-    const platform::WindowHandle target = runWinInfo().handle();
+    const platform::WindowHandle target = currentRunContext().window;
     if (target != 0 && platform::current().windows().windowRect(target, rect))
         return true;
     qWarning().nospace() << "target window " << target
@@ -24,7 +23,7 @@ bool runTargetRect(platform::WinRect* rect)
 
 QPoint mapToScreen(int x, int y)
 {
-    if (runWinMode() == WIN_MODE_SCREEN)
+    if (!currentRunContext().isWindowMode())
         return QPoint(x, y);
     qDebug() << "winmode not global==============================";
     platform::WinRect rect;
@@ -38,7 +37,7 @@ QPoint mapToScreen(int x, int y)
 
 QPoint mapToScript(int x, int y)
 {
-    if (runWinMode() == WIN_MODE_SCREEN)
+    if (!currentRunContext().isWindowMode())
         return QPoint(x, y);
     platform::WinRect rect;
     if (!runTargetRect(&rect))
@@ -65,7 +64,7 @@ QPoint mapFromScreen(int x, int y, platform::WindowHandle window)
 
 platform::WinRect captureArea()
 {
-    if (runWinMode() != WIN_MODE_SCREEN) {
+    if (currentRunContext().isWindowMode()) {
         platform::WinRect rect;
         if (runTargetRect(&rect))
             return rect;

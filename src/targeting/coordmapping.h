@@ -4,8 +4,8 @@
 
 #include <QPoint>
 
-// Translations between script coordinates and screen pixels under the run
-// window mode. In window mode the target's outer rectangle (frame included)
+// Translations between script coordinates and screen pixels under the window
+// mode of the calling thread's run (see runcontext.h). In window mode the target's outer rectangle (frame included)
 // is read at every call, so a window moved during a run is followed. When it
 // cannot be read (no window bound, or the window has closed) the point is
 // taken as a screen point and the fallback is logged: clicking at the script's

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::atomic<int>& runMode()
-{
-    static std::atomic<int> mode{WIN_MODE_SCREEN};
-    return mode;
-}
-
 std::atomic<int>& editorMode()
 {
     static std::atomic<int> mode{WIN_MODE_SCREEN};
@@ -19,24 +13,6 @@ std::atomic<int>& editorMode()
 }
 
 } // namespace
-
-int runWinMode()
-{
-    return runMode();
-}
-
-void setRunWinMode(int mode)
-{
-    runMode() = mode;
-}
-
-// The records are never destroyed: script runners that still run at exit
-// read them while static destructors run.
-WinInfo& runWinInfo()
-{
-    static WinInfo* info = new WinInfo;
-    return *info;
-}
 
 int editorWinMode()
 {
@@ -48,6 +24,8 @@ void setEditorWinMode(int mode)
     editorMode() = mode;
 }
 
+// Never destroyed: a dialog that outlives main() may still read it while
+// static destructors run.
 WinInfo& editorWinInfo()
 {
     static WinInfo* info = new WinInfo;

@@ -7,14 +7,6 @@ class WinInfo;
 constexpr int WIN_MODE_SCREEN = 380;
 constexpr int WIN_MODE_WINDOW = 381;
 
-// The run state is what the input actions and image searches of a running
-// script use; it is set at every script start and starts as 380. The run mode
-// is atomic because two runners (macro list and recorder) may each start
-// while the other runs.
-int runWinMode();
-void setRunWinMode(int mode);
-WinInfo& runWinInfo();
-
 // The editor state: the mode and window chosen in the macro editor, saved
 // with the script and loaded back with it.
 int editorWinMode();

@@ -2,6 +2,7 @@
 #include "clicking/clickcodes.h"
 #include "clicking/conclickthread.h"
 #include "platform/winconst.h"
+#include "targeting/runcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +130,8 @@ TEST_F(ConClickThreadTest, ClicksEachButtonAtTheFixedPointAfterMovingThere)
 TEST_F(ConClickThreadTest, TheFixedPointIsOnTheScreenWhateverWindowModeTheLastScriptLeft)
 {
     const WindowHandle scriptWindow = desktop().simWindows().addWindow({100, 50, 900, 650}, "script", "Script");
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(scriptWindow);
+    // A window-mode run on the thread that starts the clicker.
+    const RunContextScope script(RunContext::forWindow(scriptWindow));
     Settings s;
     s.x = 480;
     s.y = 810;

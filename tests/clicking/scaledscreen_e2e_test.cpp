@@ -16,8 +16,7 @@
 #include "support/userdriver.h"
 #include "support/winmodeguard.h"
 #include "targeting/commonmouseposwt.h"
-#include "targeting/wininfo.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mylineedit.h"
 #include "xtools.h"
@@ -134,10 +133,9 @@ TEST_F(ScaledScreenTest, AWindowModeScriptClicksItsPointInTheWindow)
     file.write("mouseMove(40, 70)\nmouseLeftClick(40, 70)\n");
     file.close();
 
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(probe.id);
     probe.process->takeAll();
     PlayScriptThread runner(script, "scaled");
+    runner.setRunContext(RunContext::forWindow(probe.id));
     QSignalSpy over(&runner, &PlayScriptThread::runingOver);
     runner.start();
     ASSERT_TRUE(waitUntil([&over] { return over.count() == 1; }));

@@ -13,8 +13,7 @@
 #include "support/runcommand.h"
 #include "support/winmodeguard.h"
 #include "support/xvfbserver.h"
-#include "targeting/wininfo.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,8 +136,7 @@ TEST_F(X11CaptureTest, SearchFindsATemplateOnTheScreenAndInItsWindow)
     const platform::WindowHandle target =
         platform::current().windows().findWindow("TarnwickPicture", "search picture");
     ASSERT_NE(target, 0u);
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(target);
+    const RunContextScope run(RunContext::forWindow(target));
     const ImageSearchResult inWindow = searchImage(path("template.png"), 99, 0);
     EXPECT_EQ(QPoint(inWindow.x, inWindow.y), QPoint(150 + 24, 40 + 16));
     EXPECT_GE(inWindow.percent, 99);
@@ -163,8 +161,7 @@ TEST_F(X11CaptureTest, WindowModeCountsFromTheFrame)
     const QPoint client = clientPosition(window.window());
     ASSERT_GT(client.y(), outer.top) << "openbox puts a title bar above the picture";
 
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(target);
+    const RunContextScope run(RunContext::forWindow(target));
     const ImageSearchResult found = searchImage(path("template.png"), 99, 0);
     EXPECT_EQ(QPoint(found.x, found.y), QPoint(client.x() - outer.left + 220, client.y() - outer.top + 120));
     EXPECT_GE(found.percent, 99);

@@ -5,10 +5,11 @@
 #include "engine/templatesearch.h"
 #include "enginetest.h"
 #include "input/inputactions.h"
-#include "targeting/wininfo.h"
-#include "targeting/winmode.h"
+#include "targeting/runcontext.h"
 
 #include <QFile>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,14 @@ protected:
 
     int attemptsLogged() const { return m_log.lines().filter("match result===========:").size(); }
 
-    // Makes a top-level window and runs scripts relative to it.
+    // Makes a top-level window that the test thread's run is relative to.
     void useWindowMode(const platform::WinRect& rect)
     {
         const platform::WindowHandle window = sim().simWindows().addWindow(rect, "Target", "TargetClass");
-        setRunWinMode(WIN_MODE_WINDOW);
-        runWinInfo().setHandle(window);
+        m_run.emplace(RunContext::forWindow(window));
     }
+
+    std::optional<RunContextScope> m_run;
 };
 
 TEST_F(ImageMatchTest, FileMatchFindsATemplateCutFromTheScreen)

@@ -1,9 +1,12 @@
 #include "context/scriptpaths.h"
 #include "runnertest.h"
+#include "targeting/runcontext.h"
 
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+
+#include <map>
 
 namespace {
 
@@ -195,6 +198,41 @@ TEST_F(RunnerTest, PicturesComeFromTheScriptsImageFolderUnlessSetOtherwise)
     EXPECT_EQ(runner.scriptName(), "my script");
     runner.setImageDir("/elsewhere");
     EXPECT_EQ(runner.imageDir(), "/elsewhere");
+}
+
+// Two runs at once, one relative to a window and one on the whole screen:
+// the second's start must not change where the first clicks.
+TEST_F(RunnerTest, TwoRunsAtOnceEachClickWhereItsOwnModeSays)
+{
+    const platform::WindowHandle window = sim().simWindows().addWindow({100, 50, 900, 650}, "Game", "GameClass");
+    // The window run clicks, waits until the screen run has moved the
+    // pointer to (1000, 1000) and clicked, then clicks again.
+    PlayScriptThread windowRun(writeScript("mouseLeftClick(10, 20)\n"
+                                           "repeat local x, y = getMousePos() until (x == 900 and y == 950)"
+                                           " or (x == 1000 and y == 1000)\n"
+                                           "mouseLeftClick(10, 20)\n",
+                                           "window.lua"),
+                               "window");
+    windowRun.setRunContext(RunContext::forWindow(window, "GameClass", "Game"));
+    PlayScriptThread screenRun(writeScript("mouseLeftClick(10, 20)\nmouseMove(1000, 1000)\n", "screen.lua"), "screen");
+
+    const auto clicksAt = [this] {
+        std::map<std::pair<int, int>, int> clicks;
+        for (const platform::SimEvent& e : sim().log().entries(platform::SimEvent::Kind::Mouse)) {
+            if (e.flags & platform::MOUSEEVENTF_LEFTDOWN)
+                ++clicks[{qRound(e.dx * 1920.0 / 65536), qRound(e.dy * 1080.0 / 65536)}];
+        }
+        return clicks;
+    };
+    windowRun.start();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return clicksAt().size() == 1; })) << "the window run's first click";
+    const Execution screen = finish(screenRun);
+    ASSERT_TRUE(screen.finished);
+    ASSERT_TRUE(windowRun.wait(testsupport::kWaitMs));
+    EXPECT_EQ(windowRun.failedRuns(), 0);
+    EXPECT_TRUE(screen.errors.isEmpty()) << screen.errors.value(0).toStdString();
+    const std::map<std::pair<int, int>, int> expected{{{110, 70}, 2}, {{10, 20}, 1}};
+    EXPECT_EQ(clicksAt(), expected);
 }
 
 } // namespace

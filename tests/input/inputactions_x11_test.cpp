@@ -3,6 +3,7 @@
 #include "input/inputactions.h"
 #include "platform/platform.h"
 #include "targeting/bindtargetwindow.h"
+#include "targeting/runcontext.h"
 #include "targeting/winmode.h"
 
 #include "support/probeprocess.h"
@@ -31,9 +32,11 @@ QPoint pointerByXdotool()
 
 // Runs an action on a worker thread, as the script runner does, while this
 // thread keeps serving the clipboard and the message boxes it is asked for.
-void onWorker(const std::function<void()>& action)
+// Runs action on a thread of its own, as a run does, in the given context.
+void onWorker(const std::function<void()>& action, const RunContext& context = RunContext())
 {
-    std::unique_ptr<QThread> worker(QThread::create([action] {
+    std::unique_ptr<QThread> worker(QThread::create([action, context] {
+        const RunContextScope run(context);
         action();
         HeldInput::releaseCurrentThread();
     }));
@@ -65,17 +68,18 @@ TEST_F(InputActionsX11, MoveReachesTheMappedPointInBothModes)
     sing.setValue("winMode", WIN_MODE_WINDOW);
     sing.setValue("topWinClassName", "XLogo");
     sing.setValue("topWinTitleName", "mapped target");
-    ASSERT_TRUE(bindTargetWindow(sing));
+    RunContext context;
+    ASSERT_TRUE(bindTargetWindow(sing, &context));
 
     const struct {
         QPoint script;
         QPoint screen;
     } cases[] = {{{0, 0}, {300, 200}}, {{10, 20}, {310, 220}}, {{199, 149}, {499, 349}}};
     for (const auto& c : cases) {
-        onWorker([&] { mouseMove(c.script.x(), c.script.y()); });
+        onWorker([&] { mouseMove(c.script.x(), c.script.y()); }, context);
         EXPECT_EQ(pointerByXdotool(), c.screen) << "script point " << c.script.x() << "," << c.script.y();
         QPoint back;
-        onWorker([&] { back = getMousePos(); });
+        onWorker([&] { back = getMousePos(); }, context);
         EXPECT_EQ(back, c.script) << "getMousePos does not lead back to the script point";
     }
 }

@@ -3,7 +3,7 @@
 #include "inputtest.h"
 #include "platform/winconst.h"
 #include "targeting/bindtargetwindow.h"
-#include "targeting/wininfo.h"
+#include "targeting/runcontext.h"
 #include "targeting/winmode.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -108,8 +109,7 @@ TEST_F(InputTest, MouseMoveReachesEveryPixelOfTheScreen)
 TEST_F(InputTest, WindowModeTranslatesScriptPointsByTheTargetCorner)
 {
     const WindowHandle window = sim().simWindows().addWindow({100, 50, 700, 450}, "Game", "GameClass");
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(window);
+    std::optional<RunContextScope> run(RunContext::forWindow(window));
     mouseMove(10, 20);
     EXPECT_EQ(pointer(), QPoint(110, 70));
 
@@ -122,12 +122,12 @@ TEST_F(InputTest, WindowModeTranslatesScriptPointsByTheTargetCorner)
     mouseMove(10, 20);
     EXPECT_EQ(pointer(), QPoint(510, 520)) << "the window is followed when it moves";
 
-    setRunWinMode(WIN_MODE_SCREEN);
+    run.reset();
     mouseMove(10, 20);
     EXPECT_EQ(pointer(), QPoint(10, 20));
 }
 
-TEST_F(InputTest, RecordedRunAfterAWindowModeRunUsesTheWholeScreen)
+TEST_F(InputTest, ARunAfterAWindowModeRunUsesItsOwnContext)
 {
     const WindowHandle window = sim().simWindows().addWindow({100, 50, 700, 450}, "Game", "GameClass");
     QTemporaryDir dir;
@@ -135,13 +135,16 @@ TEST_F(InputTest, RecordedRunAfterAWindowModeRunUsesTheWholeScreen)
     settings.setValue("winMode", 381);
     settings.setValue("topWinClassName", "GameClass");
     settings.setValue("topWinTitleName", "Game");
-    ASSERT_TRUE(bindTargetWindow(settings));
-    ASSERT_EQ(runWinInfo().handle(), window);
-    mouseMove(10, 20);
-    EXPECT_EQ(pointer(), QPoint(110, 70));
+    RunContext context;
+    ASSERT_TRUE(bindTargetWindow(settings, &context));
+    ASSERT_EQ(context.window, window);
+    {
+        const RunContextScope run(context);
+        mouseMove(10, 20);
+        EXPECT_EQ(pointer(), QPoint(110, 70));
+    }
 
-    // A recorded script starts in whole-screen mode whatever ran before it.
-    setRunWinMode(WIN_MODE_SCREEN);
+    // A recorded script runs in whole-screen mode whatever ran before it.
     mouseMove(10, 20);
     EXPECT_EQ(pointer(), QPoint(10, 20));
 }
@@ -169,10 +172,11 @@ TEST_F(InputTest, AtPointerOperationsActWhereThePointerIsInEitherMode)
         {"mouseRightUpOnOriLoc", mouseRightUpOnOriLoc, 0x8010, {"mouse right up"}},
     };
     const WindowHandle window = sim().simWindows().addWindow({100, 50, 700, 450}, "Game", "GameClass");
-    runWinInfo().setHandle(window);
     const int modes[] = {WIN_MODE_SCREEN, WIN_MODE_WINDOW};
     for (int mode : modes) {
-        setRunWinMode(mode);
+        RunContext context = RunContext::forWindow(window);
+        context.winMode = mode;
+        const RunContextScope run(context);
         for (const AtPointerCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode));
             placePointer(300, 200);
@@ -326,8 +330,7 @@ TEST_F(InputTest, GetMousePosGivesScriptCoordinatesThatLeadBackToThePointer)
     EXPECT_TRUE(m_log.contains("=======================cur mouse pos x:250,cur mouse pos y:300"));
 
     const WindowHandle window = sim().simWindows().addWindow({100, 50, 700, 450}, "Game", "GameClass");
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(window);
+    const RunContextScope run(RunContext::forWindow(window));
     const QPoint script = getMousePos();
     EXPECT_EQ(script, QPoint(150, 250));
     EXPECT_TRUE(m_log.contains("=======================cur mouse pos x:150,cur mouse pos y:250"));

@@ -17,6 +17,7 @@
 #include "support/simfixture.h"
 #include "support/waits.h"
 #include "support/winmodeguard.h"
+#include "targeting/runcontext.h"
 #include "targeting/winmode.h"
 #include "widgets/answerdialog.h"
 #include "widgets/mytable.h"
@@ -255,7 +256,6 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
     QSignalSpy started(&page, &RecorderWT::runStarted);
     QSignalSpy ended(&page, &RecorderWT::runEnded);
     ASSERT_TRUE(installKeyHook(KeyHook::Recorder));
-    setRunWinMode(WIN_MODE_WINDOW);
     const int row = rowOf(page, "long");
 
     key(WM_KEYDOWN, kF5, 1);
@@ -264,7 +264,7 @@ TEST_F(RecorderTest, ScriptKeysStartAndStopTheirScriptWhileTheRecordKeyRests)
     EXPECT_EQ(page.runningRow(), row);
     EXPECT_EQ(page.statusLabel(row)->text(), "执行中");
     EXPECT_FALSE(QUuid::fromString(page.runner()->objectName()).isNull()) << "each runner is named by a new UUID";
-    EXPECT_EQ(runWinMode(), WIN_MODE_SCREEN) << "recorded points are screen points";
+    EXPECT_FALSE(page.runner()->runContext().isWindowMode()) << "recorded points are screen points";
     EXPECT_EQ(started.count(), 1);
 
     key(WM_KEYDOWN, kF6, 3);

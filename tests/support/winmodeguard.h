@@ -5,27 +5,21 @@
 
 namespace testsupport {
 
-// Starts a test with the program's start-up window state (both modes 380,
-// no target windows) and puts the previous state back afterwards. Tests that
-// include this link tarnwick_targeting.
+// Starts a test with the editor's start-up window state (mode 380, no target
+// window) and puts the previous state back afterwards. Runs carry their own
+// context (runcontext.h). Tests that include this link tarnwick_targeting.
 class WinModeGuard {
 public:
     WinModeGuard()
-        : m_runMode(runWinMode())
-        , m_editorMode(editorWinMode())
-        , m_run(save(runWinInfo()))
+        : m_editorMode(editorWinMode())
         , m_editor(save(editorWinInfo()))
     {
-        setRunWinMode(WIN_MODE_SCREEN);
         setEditorWinMode(WIN_MODE_SCREEN);
-        runWinInfo().reset();
         editorWinInfo().reset();
     }
     ~WinModeGuard()
     {
-        setRunWinMode(m_runMode);
         setEditorWinMode(m_editorMode);
-        restore(runWinInfo(), m_run);
         restore(editorWinInfo(), m_editor);
     }
     WinModeGuard(const WinModeGuard&) = delete;
@@ -45,9 +39,7 @@ private:
         info.setTitle(saved.title);
     }
 
-    int m_runMode;
     int m_editorMode;
-    Saved m_run;
     Saved m_editor;
 };
 

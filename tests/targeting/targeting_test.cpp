@@ -6,6 +6,7 @@
 #include "support/winprinters.h"
 #include "targeting/bindtargetwindow.h"
 #include "targeting/coordmapping.h"
+#include "targeting/runcontext.h"
 #include "targeting/wininfo.h"
 #include "targeting/winmode.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -27,24 +29,27 @@ protected:
         m_window = sim().simWindows().addWindow({100, 50, 900, 650}, QString::fromUtf8("记事本"), "Notepad");
     }
 
-    void bindRunWindow(WindowHandle window)
+    // The test thread runs in this mode with this target until told otherwise.
+    void bindRunWindow(WindowHandle window, int mode = WIN_MODE_WINDOW)
     {
-        setRunWinMode(WIN_MODE_WINDOW);
-        runWinInfo().setHandle(window);
+        RunContext context = RunContext::forWindow(window);
+        context.winMode = mode;
+        m_context.reset();
+        m_context.emplace(context);
     }
 
     testsupport::WinModeGuard m_modeGuard;
+    std::optional<RunContextScope> m_context;
     testsupport::LogCapture m_log;
     WindowHandle m_window = 0;
 };
 
 TEST_F(TargetingTest, StartsInWholeScreenModeWithoutTargets)
 {
-    EXPECT_EQ(runWinMode(), 380);
+    EXPECT_EQ(currentRunContext().winMode, 380);
+    EXPECT_EQ(currentRunContext().window, 0u);
     EXPECT_EQ(editorWinMode(), 380);
-    EXPECT_TRUE(runWinInfo().isEmpty());
     EXPECT_TRUE(editorWinInfo().isEmpty());
-    EXPECT_NE(&runWinInfo(), &editorWinInfo());
 }
 
 TEST(WinInfoTest, HoldsHandleAndNamesUntilReset)
@@ -67,7 +72,7 @@ TEST(WinInfoTest, HoldsHandleAndNamesUntilReset)
 
 TEST_F(TargetingTest, MapToScreenIsTheIdentityInWholeScreenMode)
 {
-    runWinInfo().setHandle(m_window);
+    bindRunWindow(m_window, WIN_MODE_SCREEN);
     const QPoint points[] = {{0, 0}, {10, 20}, {-5, 3000}, {1919, 1079}};
     for (const QPoint& p : points)
         EXPECT_EQ(mapToScreen(p.x(), p.y()), p);
@@ -85,7 +90,7 @@ TEST_F(TargetingTest, MapToScreenAddsTheTargetCornerAndFollowsTheWindow)
     sim().simWindows().setWindowRect(m_window, {300, 400, 500, 600});
     EXPECT_EQ(mapToScreen(10, 20), QPoint(310, 420));
 
-    setRunWinMode(7);
+    bindRunWindow(m_window, 7);
     EXPECT_EQ(mapToScreen(10, 20), QPoint(310, 420)) << "anything but 380 is window mode";
 }
 
@@ -99,8 +104,7 @@ TEST_F(TargetingTest, MapToScreenWithoutAReadableTargetUsesScreenPointsAndSaysSo
     const Case cases[] = {{"no window bound", false, false}, {"window closed", true, true}};
     for (const Case& c : cases) {
         m_log.clear();
-        setRunWinMode(WIN_MODE_WINDOW);
-        runWinInfo().setHandle(c.bind ? m_window : 0);
+        bindRunWindow(c.bind ? m_window : 0);
         if (c.close)
             sim().simWindows().closeWindow(m_window);
         EXPECT_EQ(mapToScreen(10, 20), QPoint(10, 20)) << c.what;
@@ -120,7 +124,7 @@ TEST_F(TargetingTest, MapToScriptInvertsMapToScreen)
         EXPECT_EQ(script, s - QPoint(100, 50));
         EXPECT_EQ(mapToScreen(script.x(), script.y()), s);
     }
-    setRunWinMode(WIN_MODE_SCREEN);
+    bindRunWindow(m_window, WIN_MODE_SCREEN);
     EXPECT_EQ(mapToScript(110, 70), QPoint(110, 70));
 }
 
@@ -145,7 +149,7 @@ TEST_F(TargetingTest, MapFromScreenClampsToTheWindow)
     for (const Case& c : cases)
         EXPECT_EQ(mapFromScreen(c.screen.x(), c.screen.y(), m_window), c.expected) << c.what;
 
-    EXPECT_EQ(runWinMode(), 380) << "the pickers' mapping does not depend on the run mode";
+    EXPECT_EQ(currentRunContext().winMode, 380) << "the pickers' mapping does not depend on the run mode";
     EXPECT_EQ(mapFromScreen(110, 70, 0x9999), QPoint(110, 70)) << "unknown window keeps the screen point";
 }
 
@@ -183,59 +187,66 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(BindTargetWindowTest, FindsTheSavedWindowAndSetsTheRunState)
+TEST_F(BindTargetWindowTest, FindsTheSavedWindowAndMakesTheRunContext)
 {
     const auto settings = singIni(381, "Notepad", QString::fromUtf8("记事本"));
-    EXPECT_TRUE(bindTargetWindow(*settings));
-    EXPECT_EQ(runWinMode(), 381);
-    EXPECT_EQ(runWinInfo().handle(), m_window);
-    EXPECT_EQ(runWinInfo().className(), "Notepad");
-    EXPECT_EQ(runWinInfo().title(), QString::fromUtf8("记事本"));
+    RunContext context;
+    EXPECT_TRUE(bindTargetWindow(*settings, &context));
+    EXPECT_EQ(context.winMode, 381);
+    EXPECT_EQ(context.window, m_window);
+    EXPECT_EQ(context.windowClass, "Notepad");
+    EXPECT_EQ(context.windowTitle, QString::fromUtf8("记事本"));
     EXPECT_TRUE(m_log.contains("============================x:100,======================y:50,className:Notepad"));
+    EXPECT_EQ(mapToScreen(10, 20), QPoint(10, 20)) << "nothing changes until a run installs the context";
+    const RunContextScope run(context);
     EXPECT_EQ(mapToScreen(10, 20), QPoint(110, 70));
 }
 
 TEST_F(BindTargetWindowTest, ReportsAMissingWindowAndLeavesNoStaleHandle)
 {
-    runWinInfo().setHandle(m_window);
-    runWinInfo().setClassName("Old");
+    RunContext context;
+    context.window = m_window;
+    context.windowClass = "Old";
     const auto settings = singIni(381, "Notepad", "Another title");
-    EXPECT_FALSE(bindTargetWindow(*settings));
-    EXPECT_EQ(runWinMode(), 381);
-    EXPECT_TRUE(runWinInfo().isEmpty());
-    EXPECT_EQ(runWinInfo().className(), "Notepad");
-    EXPECT_EQ(runWinInfo().title(), "Another title");
+    EXPECT_FALSE(bindTargetWindow(*settings, &context));
+    EXPECT_EQ(context.winMode, 381);
+    EXPECT_EQ(context.window, 0u);
+    EXPECT_EQ(context.windowClass, "Notepad");
+    EXPECT_EQ(context.windowTitle, "Another title");
     EXPECT_FALSE(m_log.lines().filter("no target window with class Notepad and title Another title").isEmpty());
 }
 
 TEST_F(BindTargetWindowTest, MissingKeysReadAsWholeScreenAndTheTextOne)
 {
     const auto empty = singIni(QVariant(), QVariant(), QVariant());
-    setRunWinMode(WIN_MODE_WINDOW);
-    runWinInfo().setHandle(m_window);
-    EXPECT_TRUE(bindTargetWindow(*empty));
-    EXPECT_EQ(runWinMode(), 380);
-    EXPECT_EQ(runWinInfo().handle(), m_window) << "whole-screen mode leaves the record alone";
+    RunContext context;
+    context.winMode = WIN_MODE_WINDOW;
+    context.window = m_window;
+    EXPECT_TRUE(bindTargetWindow(*empty, &context));
+    EXPECT_EQ(context.winMode, 380);
+    EXPECT_EQ(context.window, 0u) << "a whole-screen run has no target";
 
     const auto noNames = singIni(381, QVariant(), QVariant());
-    EXPECT_FALSE(bindTargetWindow(*noNames));
-    EXPECT_EQ(runWinInfo().className(), "1");
-    EXPECT_EQ(runWinInfo().title(), "1");
+    EXPECT_FALSE(bindTargetWindow(*noNames, &context));
+    EXPECT_EQ(context.windowClass, "1");
+    EXPECT_EQ(context.windowTitle, "1");
 
     const WindowHandle named1 = sim().simWindows().addWindow({5, 6, 50, 60}, "1", "1");
-    EXPECT_TRUE(bindTargetWindow(*noNames));
-    EXPECT_EQ(runWinInfo().handle(), named1);
+    EXPECT_TRUE(bindTargetWindow(*noNames, &context));
+    EXPECT_EQ(context.window, named1);
 
     const auto noTitle = singIni(381, "Notepad", QVariant());
-    EXPECT_FALSE(bindTargetWindow(*noTitle)) << "the class alone does not match";
+    EXPECT_FALSE(bindTargetWindow(*noTitle, &context)) << "the class alone does not match";
 }
 
 TEST_F(BindTargetWindowTest, WholeScreenSettingsNeedNoWindow)
 {
     const auto settings = singIni(380, "Notepad", QString::fromUtf8("记事本"));
-    EXPECT_TRUE(bindTargetWindow(*settings));
-    EXPECT_EQ(runWinMode(), 380);
-    EXPECT_TRUE(runWinInfo().isEmpty());
+    RunContext context;
+    EXPECT_TRUE(bindTargetWindow(*settings, &context));
+    EXPECT_EQ(context.winMode, 380);
+    EXPECT_EQ(context.window, 0u);
+    const RunContextScope run(context);
     EXPECT_EQ(mapToScreen(10, 20), QPoint(10, 20));
 }
 
