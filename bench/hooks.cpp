@@ -24,8 +24,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "input/globalhooks.h"
-#include "input/globalkeyevent.h"
+#include "hooks/globalhooks.h"
+#include "hooks/globalkeyevent.h"
 #include "platform/platform.h"
 #include "privatedesktop.h"
 

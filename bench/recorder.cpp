@@ -31,8 +31,8 @@
 
 #include "benchsupport.h"
 #include "context/mycontext.h"
-#include "input/globalhooks.h"
-#include "input/globalmouseevent.h"
+#include "hooks/globalhooks.h"
+#include "hooks/globalmouseevent.h"
 #include "platform/platform.h"
 #include "recorder/recorddialog.h"
 #include "recorder/recorderwt.h"

@@ -1,9 +1,11 @@
-# tarnwick_check_layers(<module> ...)
+# tarnwick_check_layers()
 # The layer rules of the source tree, checked twice: the include lines on
-# every build (CheckLayers.cmake), and here, at configure time, that none of
-# the given modules below the shell links the shell.
+# every build (CheckLayers.cmake), and here, at configure time, that no module
+# declared with tarnwick_module but the shell itself links the shell.
 function(tarnwick_check_layers)
-    foreach(module ${ARGN})
+    get_property(modules GLOBAL PROPERTY TARNWICK_MODULES)
+    list(REMOVE_ITEM modules app)
+    foreach(module ${modules})
         get_target_property(links tarnwick_${module} LINK_LIBRARIES)
         if(links AND "tarnwick_app" IN_LIST links)
             message(FATAL_ERROR "tarnwick_${module} lies below the shell but links tarnwick_app")

@@ -9,6 +9,7 @@ function(tarnwick_module name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     tarnwick_warnings(${target})
     target_compile_definitions(${target} PUBLIC QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING)
+    set_property(GLOBAL APPEND PROPERTY TARNWICK_MODULES ${name})
 endfunction()
 
 function(tarnwick_warnings target)

@@ -5,7 +5,7 @@
 
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
-#include "library/scriptstorage.h"
+#include "storage/scriptstorage.h"
 
 #include <QApplication>
 #include <QDir>

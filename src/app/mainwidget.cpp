@@ -9,7 +9,7 @@
 #include "clicking/keyclickmainwt.h"
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
-#include "input/globalhooks.h"
+#include "hooks/globalhooks.h"
 #include "library/mousehongwt.h"
 #include "recorder/recorderwt.h"
 #include "scriptcentre/scriptcenterwt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/globalhooks.h"
+#include "hooks/globalhooks.h"
 
 #include <QFrame>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "commands/hongcodes.h"
 #include "commands/luatext.h"
-#include "input/keyname.h"
+#include "keys/keyname.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "commands/keypressobj.h"
 #include "commands/keyupobj.h"
 #include "forms/formparts.h"
-#include "input/keyname.h"
-#include "input/keypressdialog.h"
+#include "keys/keyname.h"
+#include "keycapture/keypressdialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "context/scriptpaths.h"
 #include "context/unsavedscript.h"
 #include "editor/hongdialog.h"
-#include "input/globalkeyevent.h"
+#include "hooks/globalkeyevent.h"
 #include "library/hongoperbtnbar.h"
 #include "targeting/bindtargetwindow.h"
 #include "targeting/runcontext.h"

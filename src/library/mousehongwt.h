@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/scriptlistwt.h"
+#include "scriptlist/scriptlistwt.h"
 
 class HongOperBtnBar;
 class QKeyEvent;

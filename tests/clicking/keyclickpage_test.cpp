@@ -1,6 +1,6 @@
 #include "clicking/keyclickmainwt.h"
-#include "input/globalhooks.h"
-#include "input/keypressdialog.h"
+#include "hooks/globalhooks.h"
+#include "keycapture/keypressdialog.h"
 #include "pagetest.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mylineedit.h"

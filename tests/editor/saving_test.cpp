@@ -4,13 +4,13 @@
 #include "commands/generatescript.h"
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
-#include "library/scriptsettings.h"
+#include "storage/scriptsettings.h"
 #include "packages/scripttrust.h"
 #include "platform/winconst.h"
 #include "support/waits.h"
 #include "targeting/winmode.h"
 #include "widgets/mylineedit.h"
-#include "targeting/hongdialogtoolbar.h"
+#include "editor/hongdialogtoolbar.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "fuzzchecks.h"
 
-#include "library/scriptsettings.h"
+#include "storage/scriptsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

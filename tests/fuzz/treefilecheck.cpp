@@ -8,7 +8,7 @@
 #include "commands/ifobj.h"
 #include "commands/luatext.h"
 #include "engine/scriptchunk.h"
-#include "library/scriptstorage.h"
+#include "storage/scriptstorage.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>

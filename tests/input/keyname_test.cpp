@@ -1,4 +1,4 @@
-#include "input/keyname.h"
+#include "keys/keyname.h"
 
 #include <gtest/gtest.h>
 

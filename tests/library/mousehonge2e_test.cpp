@@ -4,7 +4,7 @@
 
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
-#include "input/keypressdialog.h"
+#include "keycapture/keypressdialog.h"
 #include "library/mousehongwt.h"
 #include "support/mainwindowtest.h"
 #include "support/notices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "context/mycontext.h"
-#include "library/scriptlistwt.h"
+#include "scriptlist/scriptlistwt.h"
 #include "support/filedialogs.h"
 #include "support/hookfeed.h"
 #include "support/notices.h"

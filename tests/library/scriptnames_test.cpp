@@ -1,7 +1,7 @@
 #include "storagefixture.h"
 
 #include "context/scriptpaths.h"
-#include "library/scriptnames.h"
+#include "storage/scriptnames.h"
 
 namespace {
 

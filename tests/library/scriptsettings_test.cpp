@@ -1,7 +1,7 @@
 #include "storagefixture.h"
 
 #include "context/scriptpaths.h"
-#include "library/scriptsettings.h"
+#include "storage/scriptsettings.h"
 
 namespace {
 

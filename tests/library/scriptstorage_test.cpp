@@ -11,7 +11,7 @@
 #include "commands/waitingobj.h"
 #include "commands/whileobj.h"
 #include "context/scriptpaths.h"
-#include "library/scriptstorage.h"
+#include "storage/scriptstorage.h"
 
 #include <QStandardItemModel>
 

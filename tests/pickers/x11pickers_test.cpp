@@ -1,4 +1,4 @@
-#include "input/globalhooks.h"
+#include "hooks/globalhooks.h"
 #include "platform/platform.h"
 #include "support/openboxguard.h"
 #include "support/probeprocess.h"
@@ -6,8 +6,8 @@
 #include "support/runcommand.h"
 #include "support/userdriver.h"
 #include "support/waits.h"
-#include "targeting/commonmouseposwt.h"
-#include "targeting/gethwndwindialog.h"
+#include "pickers/commonmouseposwt.h"
+#include "pickers/gethwndwindialog.h"
 #include "targeting/wininfo.h"
 #include "widgets/mylineedit.h"
 

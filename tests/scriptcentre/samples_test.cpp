@@ -3,7 +3,7 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "engine/playscriptthread.h"
-#include "library/scriptstorage.h"
+#include "storage/scriptstorage.h"
 #include "packages/scriptpackage.h"
 #include "packages/scripttrust.h"
 #include "platform/sim/simdesktop.h"

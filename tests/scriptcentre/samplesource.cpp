@@ -1,7 +1,7 @@
 #include "samplesource.h"
 
 #include "context/scriptpaths.h"
-#include "library/scriptstorage.h"
+#include "storage/scriptstorage.h"
 #include "commands/generatescript.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "context/mycontext.h"
-#include "input/globalhooks.h"
+#include "hooks/globalhooks.h"
 #include "support/openboxguard.h"
 #include "support/userdriver.h"
 #include "support/waits.h"

@@ -1,9 +1,9 @@
 #include "xprobewindow.h"
 #include "xwarp.h"
 
-#include "input/globalhooks.h"
-#include "input/globalkeyevent.h"
-#include "input/globalmouseevent.h"
+#include "hooks/globalhooks.h"
+#include "hooks/globalkeyevent.h"
+#include "hooks/globalmouseevent.h"
 #include "platform/platform.h"
 #include "platform/winconst.h"
 

@@ -1,6 +1,0 @@
-#include "input/scriptexehotkeybtn.h"
-
-ScriptExeHotKeyBtn::ScriptExeHotKeyBtn(const QString& text, QWidget* parent)
-    : QPushButton(text, parent)
-{
-}
