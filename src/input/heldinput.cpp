@@ -119,6 +119,17 @@ void HeldInput::keyEvent(int vk, quint32 flags)
         r.held.erase(std::this_thread::get_id());
 }
 
+void HeldInput::typeCharacter(const QString& units)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    platform::InputInjector& input = platform::current().input();
+    for (const QChar unit : units) {
+        input.keybdEvent(0, unit.unicode(), platform::KEYEVENTF_UNICODE);
+        input.keybdEvent(0, unit.unicode(), platform::KEYEVENTF_UNICODE | platform::KEYEVENTF_KEYUP);
+    }
+}
+
 std::vector<HeldInput::Item> HeldInput::heldByCurrentThread()
 {
     Registry& r = registry();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -24,6 +25,11 @@ public:
     static void mouseEvent(quint32 flags, int dx, int dy, qint32 data);
     // Sends the key with the platform's scan code for it.
     static void keyEvent(int vk, quint32 flags);
+    // Types one character, given as its UTF-16 code units (two for a
+    // surrogate pair), each pressed and released as a KEYEVENTF_UNICODE
+    // event. All under one lock, so that a stop never falls between a press
+    // and its release: nothing is left held.
+    static void typeCharacter(const QString& units);
 
     // What the calling thread holds, in the order it pressed them.
     static std::vector<Item> heldByCurrentThread();

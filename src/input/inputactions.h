@@ -62,10 +62,13 @@ void keyUp(int virtualKey);
 // Pauses the calling thread; a negative duration pauses 0.
 void mSleep(int milliseconds);
 
-// Types text by pasting it: clipboard, a left click where the pointer is,
-// then Ctrl+V. The text is the script's bytes, which must be UTF-8; when they
-// are not, or the clipboard refuses the text, nothing is sent, false is
-// returned and error (when given) says why, for the script runner to raise.
+// Types text: a left click where the pointer is, a pause of 500 ms for the
+// focus to follow, then every character as key events, whatever the layout
+// has and the keys held meanwhile, so that it arrives in terminals as in
+// other programs; the clipboard is not touched. A Windows line end is one
+// Return. The text is the script's bytes, which must be UTF-8; when they are
+// not, nothing is sent, false is returned and error (when given) says why,
+// for the script runner to raise.
 bool sayString(const QByteArray& utf8Text, QString* error = nullptr);
 
 // The pointer position in script coordinates: relative to the target window's

@@ -1,14 +1,12 @@
 #include "input/inputactions.h"
 
+#include "input/heldinput.h"
 #include "platform/platform.h"
 
 #include <QDebug>
 #include <QTextCodec>
 
 namespace {
-
-constexpr int kVkControl = 0x11;
-constexpr int kVkV = 0x56;
 
 // Strict decoding: any malformed, overlong, surrogate or truncated sequence
 // fails instead of being replaced, so that no mangled text is ever typed or
@@ -33,20 +31,19 @@ bool sayString(const QByteArray& utf8Text, QString* error)
     QString text;
     if (!decodeUtf8(utf8Text, &text, error))
         return false;
-    // Pasting whatever the clipboard held before would type the wrong text.
-    if (!platform::current().ui().setClipboardText(text)) {
-        qWarning() << "sayString: the clipboard refused the text, nothing typed";
-        if (error)
-            *error = QStringLiteral("clipboard unavailable");
-        return false;
-    }
+    // The click gives the focus to what is under the pointer; the pause lets
+    // it take the focus before the first key.
     mouseLeftClickOnOriLoc();
     mSleep(500);
-    keyDown(kVkControl);
-    keyDown(kVkV);
-    mSleep(50);
-    keyUp(kVkV);
-    keyUp(kVkControl);
+    for (int i = 0; i < text.size(); ++i) {
+        // A Windows line end is one line break: typing both would give two.
+        if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        HeldInput::typeCharacter(text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
     return true;
 }
 

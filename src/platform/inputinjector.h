@@ -17,7 +17,12 @@ public:
     // data carries the wheel delta (multiples of WHEEL_DELTA) or XBUTTON1/2.
     virtual void mouseEvent(quint32 flags, int dx, int dy, qint32 data) = 0;
 
-    // One key event in the KEYEVENTF_* vocabulary for a virtual key.
+    // One key event in the KEYEVENTF_* vocabulary for a virtual key. With
+    // KEYEVENTF_UNICODE, vk is 0 and scan is a UTF-16 code unit: its press
+    // and release type that character, whatever the layout, with the
+    // modifiers the user holds or has locked left out of it. A character
+    // beyond the basic plane is the press and release of its high surrogate
+    // followed by those of its low one, and is typed on the low one.
     virtual void keybdEvent(int vk, int scan, quint32 flags) = 0;
 
     // The hardware scan code of a virtual key, 0 when it has none.

@@ -20,6 +20,8 @@ constexpr quint32 MOUSEEVENTF_ABSOLUTE = 0x8000;
 
 constexpr quint32 KEYEVENTF_EXTENDEDKEY = 0x0001;
 constexpr quint32 KEYEVENTF_KEYUP = 0x0002;
+// The event carries a UTF-16 code unit in its scan code instead of a key.
+constexpr quint32 KEYEVENTF_UNICODE = 0x0004;
 
 constexpr int WHEEL_DELTA = 120;
 constexpr quint32 XBUTTON1 = 0x0001;

@@ -96,7 +96,8 @@ TEST_F(Saving, ASavedScriptLoadsBackAndItsLuaRunsOnTheDesktop)
 }
 
 // What the simulated desktop saw, one short word each: pointer motions in
-// pixels, buttons, wheel turns, keys, the clipboard and message boxes.
+// pixels, buttons, wheel turns, keys, typed characters, the clipboard and
+// message boxes.
 QStringList desktopEvents(platform::SimDesktop& desktop)
 {
     using namespace platform;
@@ -120,7 +121,10 @@ QStringList desktopEvents(platform::SimDesktop& desktop)
             break;
         }
         case SimEvent::Kind::Key:
-            events << QString((e.flags & KEYEVENTF_KEYUP) ? "key up %1" : "key down %1").arg(e.vk);
+            if (!(e.flags & KEYEVENTF_UNICODE))
+                events << QString((e.flags & KEYEVENTF_KEYUP) ? "key up %1" : "key down %1").arg(e.vk);
+            else if (!(e.flags & KEYEVENTF_KEYUP))
+                events << "type " + QString(QChar(e.scan));
             break;
         case SimEvent::Kind::Clipboard:
             events << "clipboard " + e.text;
@@ -248,12 +252,12 @@ TEST_F(Saving, EveryCommandKindSavesLoadsAndRunsOnTheDesktop)
     QStringList expected = {"move 100,100"};
     expected << round << round;
     expected << "move 120,80" << "left down left up";
-    // The picture's centre is clicked, then hovered; the text goes through
-    // the clipboard into what is under the pointer. The else branch did not
-    // run, and nothing ran after the exit.
+    // The picture's centre is clicked, then hovered; the text is typed into
+    // what is under the pointer after a click there, and the clipboard is
+    // left alone. The else branch did not run, and nothing ran after the
+    // exit.
     expected << "move 620,415" << "left down left up" << "move 620,415";
-    expected << "clipboard 你好" << "left down left up" << "key down 17" << "key down 86" << "key up 86"
-             << "key up 17";
+    expected << "left down left up" << "type 你" << "type 好";
     expected << "message 完成";
     // What the editor writes needs nothing that a restricted script lacks.
     for (const bool restricted : {false, true}) {

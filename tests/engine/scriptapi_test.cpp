@@ -86,8 +86,8 @@ TEST_F(ScriptApiTest, BoundFunctionsReachTheOperations)
     ASSERT_TRUE(e.finished);
     EXPECT_TRUE(e.errors.isEmpty()) << e.errors.join('|').toStdString();
     EXPECT_EQ(sim().simInput().cursorPos(), QPoint(10, 20));
-    EXPECT_EQ(keysPressed(), (std::vector<int>{65, 0x11, 0x56})) << "the A, then Ctrl+V of the typed text";
-    EXPECT_EQ(sim().ui().clipboardText(), "42") << "a number is typed in its text form";
+    EXPECT_EQ(keysPressed(), (std::vector<int>{65, 0, 0})) << "the A, then the two characters of the text";
+    EXPECT_EQ(sim().simInput().typedText(), "42") << "a number is typed in its text form";
 }
 
 TEST_F(ScriptApiTest, CoordinatesOutOfRangeAreClampedNotWrapped)

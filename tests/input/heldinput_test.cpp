@@ -43,7 +43,7 @@ TEST_F(InputTest, ThePressesOfAThreadAreRememberedUntilReleased)
         {"a left click also lifts the held left button", [] { mouseLeftClick(5, 5); }, {kCtrl, kRight}},
         {"right up", [] { mouseRightUp(5, 5); }, {kCtrl}},
         {"shift down", [] { keyDown(0x10); }, {kCtrl, kShift}},
-        {"a pasted text leaves ctrl up", [] { sayString("x"); }, {kShift}},
+        {"a typed text leaves the held keys as they were", [] { sayString("x"); }, {kCtrl, kShift}},
         {"clicks, wheel and extended buttons hold nothing",
          [] {
              mouseMiddleClick(1, 1);
@@ -51,7 +51,8 @@ TEST_F(InputTest, ThePressesOfAThreadAreRememberedUntilReleased)
              mouseWheelScroll(1, 1);
              mouseX1Click();
          },
-         {kShift}},
+         {kCtrl, kShift}},
+        {"ctrl up", [] { keyUp(0x11); }, {kShift}},
         {"shift up", [] { keyUp(0x10); }, {}},
     };
     for (const Step& s : steps) {

@@ -30,9 +30,9 @@ QPoint pointerByXdotool()
     return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
 }
 
-// Runs an action on a worker thread, as the script runner does, while this
-// thread keeps serving the clipboard and the message boxes it is asked for.
-// Runs action on a thread of its own, as a run does, in the given context.
+// Runs an action on a worker thread, as the script runner does, in the given
+// run context, while this thread keeps serving the message boxes it is asked
+// for.
 void onWorker(const std::function<void()>& action, const RunContext& context = RunContext())
 {
     std::unique_ptr<QThread> worker(QThread::create([action, context] {
@@ -84,22 +84,25 @@ TEST_F(InputActionsX11, MoveReachesTheMappedPointInBothModes)
     }
 }
 
-TEST_F(InputActionsX11, SayStringPastesIntoAnotherProgramsLineEdit)
+TEST_F(InputActionsX11, SayStringTypesIntoAnotherProgramsLineEdit)
 {
     testsupport::ProbeProcess probe(QStringLiteral(TARNWICK_QTPROBE),
-                                    {"--geometry", "200,200,400,300", "--title", "paste target"});
+                                    {"--geometry", "200,200,400,300", "--title", "typing target"});
     ASSERT_TRUE(probe.waitForLine(QRegularExpression("^ready")).hasMatch());
 
-    // The line edit sits at the top of the probe's window; the paste clicks
+    // The line edit sits at the top of the probe's window; sayString clicks
     // where the pointer is to give it the focus.
     onWorker([] { mouseMove(400, 222); });
     const QByteArray text = "你好, Tarnwick \"quoted\" \\ back";
-    bool pasted = false;
-    onWorker([&] { pasted = sayString(text); });
-    ASSERT_TRUE(pasted);
+    bool typed = false;
+    onWorker([&] { typed = sayString(text); });
+    ASSERT_TRUE(typed);
 
-    const QRegularExpressionMatch line = probe.waitForLine(QRegularExpression("^text (.+)$"));
-    ASSERT_TRUE(line.hasMatch()) << "nothing arrived in the line edit";
+    // The line edit reports each character as it comes; the last report
+    // holds them all.
+    const QRegularExpressionMatch line = probe.waitForLine(
+        QRegularExpression("^text (" + QRegularExpression::escape(QString::fromUtf8(text)) + ")$"));
+    ASSERT_TRUE(line.hasMatch()) << "the text did not arrive whole: " << probe.takeAll().join('\n').toStdString();
     EXPECT_EQ(line.captured(1), QString::fromUtf8(text));
 }
 

@@ -55,45 +55,73 @@ TEST_F(InputTest, MSleepPausesThroughThePlatformClock)
     }
 }
 
-TEST_F(InputTest, SayStringPastesThroughTheClipboardWithItsPauses)
+// Each character is the press and release of its UTF-16 code units, after
+// the click that gives the focus and the pause for it; the clipboard stays
+// the user's.
+TEST_F(InputTest, SayStringTypesEveryCharacterAsKeyEventsAfterItsClick)
 {
-    const QByteArray cases[] = {QByteArray("héllo 你好"), QByteArray(), QByteArray("a\0b", 3)};
-    for (const QByteArray& bytes : cases) {
-        const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
-        SCOPED_TRACE(bytes.toStdString());
+    sim().ui().setClipboardText("the user's");
+    // The code units sent, and the characters typed.
+    const struct {
+        QByteArray bytes;
+        QString units;
+        QString typed;
+    } cases[] = {
+        {QByteArray("héllo 你好"), QString::fromUtf8("héllo 你好"), QString::fromUtf8("héllo 你好")},
+        {QByteArray(), QString(), QString()},
+        {QByteArray("emoji 😀 and 🎉!"), QString::fromUtf8("emoji 😀 and 🎉!"), QString::fromUtf8("emoji 😀 and 🎉!")},
+        {QByteArray("two\r\nlines\n\tend\r"), QStringLiteral("two\nlines\n\tend\r"),
+         QStringLiteral("two\nlines\n\tend\r")},
+        // NUL is sent like any character, and has nothing to type.
+        {QByteArray("a\0b", 3), QString::fromUtf8("a\0b", 3), QStringLiteral("ab")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
         placePointer(300, 200);
         m_log.clear();
+        const QString before = sim().simInput().typedText();
         const qint64 start = sim().simClock().nowMs();
         QString error;
-        ASSERT_TRUE(sayString(bytes, &error)) << error.toStdString();
+        ASSERT_TRUE(sayString(c.bytes, &error)) << error.toStdString();
         EXPECT_TRUE(error.isEmpty());
 
-        const std::vector<SimEvent> expected = {
-            SimEvent::clipboard(text),
-            SimEvent::mouse(0x8006, 10240, 12136, 0),
-            SimEvent::sleep(500),
-            SimEvent::key(0x11, 0x1D, 0x1),
-            SimEvent::key(0x56, 0x2F, 0x1),
-            SimEvent::sleep(50),
-            SimEvent::key(0x56, 0x2F, 0x3),
-            SimEvent::key(0x11, 0x1D, 0x3),
-        };
+        std::vector<SimEvent> expected = {SimEvent::mouse(0x8006, 10240, 12136, 0), SimEvent::sleep(500)};
+        for (const QChar unit : c.units) {
+            expected.push_back(SimEvent::key(0, unit.unicode(), KEYEVENTF_UNICODE));
+            expected.push_back(SimEvent::key(0, unit.unicode(), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+        }
         const std::vector<SimEvent> log = events();
         ASSERT_EQ(log, expected);
-        EXPECT_EQ(log[1].timeMs, start);
-        EXPECT_EQ(log[3].timeMs, start + 500);
-        EXPECT_EQ(log[6].timeMs, start + 550);
+        EXPECT_EQ(log[0].timeMs, start);
+        if (log.size() > 2)
+            EXPECT_EQ(log[2].timeMs, start + 500) << "the first key waits for the focus";
+        EXPECT_EQ(sim().simInput().typedText(), before + c.typed);
         EXPECT_EQ(pointer(), QPoint(300, 200));
-        EXPECT_EQ(sim().ui().clipboardText(), text);
+        EXPECT_EQ(sim().ui().clipboardText(), "the user's");
         EXPECT_TRUE(HeldInput::heldByCurrentThread().empty());
 
         const QStringList lines = m_log.lines();
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), "sayString======================" + text);
+        EXPECT_EQ(lines.first(), "sayString======================" + QString::fromUtf8(c.bytes.constData(), c.bytes.size()));
         EXPECT_TRUE(lines.contains("mouseLeftClickOnOriLoc"));
-        EXPECT_EQ(lines.filter("sleep : ").join('|'), "sleep : 500|sleep : 50");
-        EXPECT_EQ(lines.filter("key up===========================").size(), 2);
+        EXPECT_EQ(lines.filter("sleep : ").join('|'), "sleep : 500");
     }
+}
+
+// The keys a script holds stay held, and typing needs no clipboard.
+TEST_F(InputTest, SayStringLeavesHeldKeysAndTheClipboardAlone)
+{
+    sim().simUi().setClipboardAvailable(false);
+    keyDown(0x10);
+    keyDown(0x11);
+    sim().log().clear();
+    ASSERT_TRUE(sayString("Ab"));
+    EXPECT_EQ(sim().simInput().typedText(), "Ab");
+    EXPECT_TRUE(sim().simInput().isKeyDown(0x10));
+    EXPECT_TRUE(sim().simInput().isKeyDown(0x11));
+    for (const SimEvent& e : events())
+        EXPECT_TRUE(e.kind != SimEvent::Kind::Key || (e.flags & KEYEVENTF_UNICODE)) << e.describe().toStdString();
+    EXPECT_EQ(HeldInput::heldByCurrentThread().size(), 2u);
 }
 
 const QByteArray kInvalidUtf8[] = {
@@ -124,16 +152,7 @@ TEST_F(InputTest, SayStringRefusesInvalidUtf8BeforeSendingAnything)
 TEST_F(InputTest, SayStringKeepsAByteOrderMarkAsText)
 {
     ASSERT_TRUE(sayString(QByteArray("\xef\xbb\xbfX")));
-    EXPECT_EQ(sim().ui().clipboardText(), QString(QChar(0xFEFF)) + "X");
-}
-
-TEST_F(InputTest, SayStringTypesNothingWhenTheClipboardRefusesTheText)
-{
-    sim().simUi().setClipboardAvailable(false);
-    QString error;
-    EXPECT_FALSE(sayString("text", &error));
-    EXPECT_EQ(error, "clipboard unavailable");
-    EXPECT_TRUE(events().empty()) << "pasting would type the old clipboard";
+    EXPECT_EQ(sim().simInput().typedText(), QString(QChar(0xFEFF)) + "X");
 }
 
 TEST_F(InputTest, ShowMsgBoxShowsTheTextUnderItsTitleAndWaitsForTheUser)

@@ -187,6 +187,61 @@ TEST_F(X11Keyboard, AKeyComesUpWhereItWentDownWhateverTheLayoutDidMeanwhile)
     }
 }
 
+void typeCharacters(const QString& text)
+{
+    InputInjector& input = current().input();
+    for (const QChar unit : text) {
+        input.keybdEvent(0, unit.unicode(), KEYEVENTF_UNICODE);
+        input.keybdEvent(0, unit.unicode(), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+    }
+}
+
+// A character goes through the layout where it has it, with the modifier
+// keys its level needs, and onto a borrowed keycode where it has not.
+TEST_F(X11Keyboard, CharactersGoThroughTheLayoutWithTheModifiersOfTheirLevel)
+{
+    const QStringList shifted = {"keypress Shift_L", "keypress %1", "keyrelease %1", "keyrelease Shift_L"};
+    const QStringList levelThree = {"keypress ISO_Level3_Shift", "keypress %1", "keyrelease %1",
+                                    "keyrelease ISO_Level3_Shift"};
+    const QStringList alone = {"keypress %1", "keyrelease %1"};
+    const struct {
+        const char* layout;
+        QString text;
+        QStringList lines;
+        const char* keysym;
+    } cases[] = {
+        {"us", "a", alone, "a"},
+        {"us", "A", shifted, "A"},
+        {"us", "@", shifted, "at"},
+        {"us", "\n", alone, "Return"},
+        {"us", QString::fromUtf8("é"), alone, "eacute"},
+        {"us", QString::fromUtf8("中"), alone, "U4E2D"},
+        {"us", QString::fromUtf8("😀"), alone, "U0001F600"},
+        {"de", "z", alone, "z"},
+        {"de", "@", levelThree, "at"},
+        {"de", QString::fromUtf8("ü"), alone, "udiaeresis"},
+        {"de", QString::fromUtf8("€"), levelThree, "EuroSign"},
+        {"fr", "1", shifted, "1"},
+        {"fr", "a", alone, "a"},
+        {"fr", "#", levelThree, "numbersign"},
+        {"fr", QString::fromUtf8("ñ"), alone, "ntilde"},
+    };
+    QString layout = "us";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.text.toStdString());
+        if (layout != c.layout) {
+            layout = c.layout;
+            ASSERT_EQ(testsupport::runCommand(QStringLiteral("setxkbmap"), {layout}).exitCode, 0);
+        }
+        typeCharacters(c.text);
+        QStringList expected;
+        for (const QString& line : c.lines)
+            expected << line.arg(QLatin1String(c.keysym));
+        EXPECT_EQ(m_probe.events().takeLines(expected.size()).join('\n'), expected.join('\n'));
+    }
+    ASSERT_EQ(testsupport::runCommand(QStringLiteral("setxkbmap"), {"us"}).exitCode, 0);
+}
+
 // A borrowed keycode is free again for other programs a while after its key
 // came up, though the backend that borrowed it lives on.
 TEST(X11KeyboardMapping, ABorrowedKeycodeIsGivenBackAfterItsKeyCameUp)

@@ -88,6 +88,18 @@ void SimInput::keybdEvent(int vk, int scan, quint32 flags)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_clock.record(SimEvent::key(vk, scan, flags));
+    if (flags & KEYEVENTF_UNICODE) {
+        const UnicodeKeyJoiner::Character c = m_joiner.take(quint16(scan), !(flags & KEYEVENTF_KEYUP));
+        // Not by QString::fromUcs4, which takes a leading U+FEFF for a
+        // byte-order mark and drops it.
+        if (c.codePoint && c.down && QChar::requiresSurrogates(c.codePoint)) {
+            m_typed += QChar(QChar::highSurrogate(c.codePoint));
+            m_typed += QChar(QChar::lowSurrogate(c.codePoint));
+        } else if (c.codePoint && c.down) {
+            m_typed += QChar(char16_t(c.codePoint));
+        }
+        return;
+    }
     if (vk >= 0 && vk < int(m_keyDown.size()))
         m_keyDown[size_t(vk)] = !(flags & KEYEVENTF_KEYUP);
 }
@@ -120,6 +132,12 @@ bool SimInput::isButtonDown(Button button) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_buttonDown[size_t(button)];
+}
+
+QString SimInput::typedText() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_typed;
 }
 
 void SimInput::moveTo(int x, int y)

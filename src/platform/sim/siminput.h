@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/inputinjector.h"
+#include "platform/unicodekeyjoiner.h"
+
+#include <QString>
 
 #include <array>
 #include <mutex>
@@ -13,7 +16,8 @@ class SimWindows;
 // The simulated desktop's pointer and keyboard. Injected events are logged
 // and acted on: absolute moves land on the pixel whose normalised coordinate
 // was sent, relative moves add up, the pointer stays on the primary screen,
-// and keys and buttons are down between their press and release.
+// keys and buttons are down between their press and release, and the
+// characters of KEYEVENTF_UNICODE events are typed, each on its press.
 class SimInput : public InputInjector {
 public:
     enum class Button { Left, Right, Middle, X1, X2 };
@@ -32,6 +36,9 @@ public:
 
     bool isKeyDown(int vk) const;
     bool isButtonDown(Button button) const;
+    // Every character typed so far, in order, the keys held meanwhile making
+    // no difference, as on the real desktop.
+    QString typedText() const;
 
     // The pixel a normalised absolute coordinate names: the smallest pixel p
     // with p * 65536 / extent (truncating) equal to it, which inverts the
@@ -48,6 +55,8 @@ private:
     QPoint m_cursor;
     std::array<bool, 256> m_keyDown{};
     std::array<bool, 5> m_buttonDown{};
+    UnicodeKeyJoiner m_joiner;
+    QString m_typed;
 };
 
 } // namespace platform

@@ -5,7 +5,10 @@
 #include "platform/x11/xfreed.h"
 
 #include <chrono>
+#include <memory>
 #include <vector>
+
+struct _XkbDesc;
 
 namespace platform::x11 {
 
@@ -38,6 +41,27 @@ public:
     // keymap has no spare keycode left.
     KeyCode keycodeOrBinding(KeySym keysym);
 
+    // A key of the layout and the modifier keys to hold while it is pressed.
+    struct Place {
+        KeyCode keycode = 0;
+        std::vector<KeyCode> hold;
+    };
+    // The layout's own key (a borrowed keycode does not count) that types the
+    // keysym in the group while the modifiers in effect stay as they are,
+    // with Shift, the level-three shift or both held when the key's level
+    // needs them; fewest held first. Keycode 0 when no key does.
+    Place placeFor(KeySym keysym, int group, unsigned modifiersInEffect);
+    // A spare keycode bound to the keysym on both of its first levels, so
+    // that neither Shift nor Caps Lock changes it: the one already bound to
+    // it, or an empty one. Never one bound to another keysym, which a client
+    // behind with its events may still have to look up. 0 when every spare
+    // keycode is bound.
+    KeyCode spareFor(KeySym keysym);
+    // Whether the keycode's key is a modifier that changes what a key types
+    // or turns it into a shortcut while held (Shift, Control, Alt, Super,
+    // the level-three shift); lock keys are not.
+    bool isHeldModifier(KeyCode keycode) const;
+
     // Tells the keymap that the key of a keycode went down or up. A borrowed
     // keycode is not taken for another keysym while its key is down, and
     // after it comes up it is due to be given back. True when the keycode is
@@ -59,7 +83,15 @@ private:
         Clock::time_point releasedAt;
     };
 
+    struct XkbFree {
+        void operator()(_XkbDesc* desc) const;
+    };
+
     void load();
+    // The server's description of the layout, fetched again after any change
+    // to the mapping, ours included; null when the server sent none.
+    const _XkbDesc* layout();
+    KeyCode keycodeWithKeysym(KeySym keysym, unsigned modifierBits);
     KeySym symAt(int keycode, int level) const;
     bool isBorrowed(int keycode) const;
     void bind(KeyCode keycode, KeySym keysym);
@@ -75,6 +107,8 @@ private:
     int m_xkbEventBase = -1;
     std::vector<Binding> m_bindings;
     quint64 m_uses = 0;
+    std::unique_ptr<_XkbDesc, XkbFree> m_layout;
+    bool m_layoutStale = true;
 };
 
 } // namespace platform::x11
