@@ -2,7 +2,7 @@
 
 #include "clicking/clickareas.h"
 #include "clicking/clickcodes.h"
-#include "clicking/formparts.h"
+#include "clicking/clickingformparts.h"
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "hooks/globalhooks.h"

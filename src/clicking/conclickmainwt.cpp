@@ -5,7 +5,7 @@
 #include "clicking/clickcodes.h"
 #include "clicking/clickingrun.h"
 #include "clicking/clickrate.h"
-#include "clicking/formparts.h"
+#include "clicking/clickingformparts.h"
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "hooks/globalhooks.h"

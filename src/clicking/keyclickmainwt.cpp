@@ -3,7 +3,7 @@
 #include "clicking/clickform.h"
 #include "clicking/clickingrun.h"
 #include "clicking/clickrate.h"
-#include "clicking/formparts.h"
+#include "clicking/clickingformparts.h"
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "hooks/globalkeyevent.h"

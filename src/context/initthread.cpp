@@ -14,7 +14,7 @@ InitThread::InitThread(QObject* parent)
 
 void InitThread::run()
 {
-    emptyFolder(MyContext::codecFolder());
+    emptyFolder(MyContext::importScratchFolder());
     removeAbandonedScripts(MyContext::macroFolder());
 }
 

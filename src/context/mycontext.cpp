@@ -18,7 +18,7 @@ struct Values {
     QString macroFolder;
     QString recorderFolder;
     QString screenshotFolder;
-    QString codecFolder;
+    QString importScratchFolder;
     bool smallScreen = true;
     QFont normalFont;
     QFont largeFont;
@@ -73,7 +73,7 @@ void MyContext::initDataFolders(const QString& userRoot, const QString& fallback
         useScriptFolders(fallbackRoot);
     Values& v = values();
     v.screenshotFolder = v.dataRoot + "/temp/screenshot";
-    v.codecFolder = v.dataRoot + "/temp/codec";
+    v.importScratchFolder = v.dataRoot + "/temp/codec";
     QDir(v.dataRoot).mkpath("temp/screenshot");
     QDir(v.dataRoot).mkpath("temp/codec");
 }
@@ -122,7 +122,7 @@ QString MyContext::dataRoot() { return values().dataRoot; }
 QString MyContext::macroFolder() { return values().macroFolder; }
 QString MyContext::recorderFolder() { return values().recorderFolder; }
 QString MyContext::screenshotFolder() { return values().screenshotFolder; }
-QString MyContext::codecFolder() { return values().codecFolder; }
+QString MyContext::importScratchFolder() { return values().importScratchFolder; }
 QSize MyContext::screenSize()
 {
     return platform::isInstalled() ? platform::current().windows().screenSize() : QSize();

@@ -23,7 +23,7 @@ public:
     // Where package import leaves its temporary files; emptied at every
     // start. It lives under the data root so that an installed program
     // writes nothing beside its executable.
-    static QString codecFolder();
+    static QString importScratchFolder();
 
     // The screen's size in device pixels, as the desktop reports it now: the
     // extent that normalised pointer coordinates are measured against. It is

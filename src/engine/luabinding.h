@@ -36,6 +36,7 @@
 // inside the call, and the error is raised after they are gone.
 namespace luabinding {
 
+// A script's text argument, as bytes that the Lua stack keeps alive.
 struct TextArg {
     const char* data = nullptr;
     size_t size = 0;

@@ -1,7 +1,7 @@
 #include "forms/hoverimgwt.h"
 
 #include "commands/hoverimgobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 
 #include <QIntValidator>
 #include <QLineEdit>

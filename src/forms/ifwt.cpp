@@ -5,7 +5,7 @@
 #include "commands/ifcondition.h"
 #include "commands/ifobj.h"
 #include "context/mycontext.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mylineedit.h"
 

@@ -2,7 +2,7 @@
 
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "forms/imagechoice.h"
 #include "forms/imgshowwt.h"
 #include "forms/matchtest.h"

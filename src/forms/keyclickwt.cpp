@@ -4,7 +4,7 @@
 #include "commands/keyclickobj.h"
 #include "commands/keypressobj.h"
 #include "commands/keyupobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "keys/keyname.h"
 #include "keycapture/keypressdialog.h"
 

@@ -1,7 +1,7 @@
 #include "forms/mousebuttoncom.h"
 
 #include "commands/hongcodes.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "widgets/mycombobox.h"
 
 MyComboBox* mouseButtonCom(QWidget* parent)

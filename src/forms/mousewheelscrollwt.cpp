@@ -2,7 +2,7 @@
 
 #include "commands/hongcodes.h"
 #include "commands/mousewheelscrollobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "widgets/mycombobox.h"
 
 #include <QIntValidator>

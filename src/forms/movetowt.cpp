@@ -2,7 +2,7 @@
 
 #include "commands/hongcodes.h"
 #include "commands/movetoobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "forms/variablename.h"
 #include "hooks/globalhooks.h"
 #include "pickers/commonmouseposwt.h"

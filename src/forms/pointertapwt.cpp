@@ -2,7 +2,7 @@
 
 #include "commands/hongcodes.h"
 #include "commands/pointertapobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "forms/mousebuttoncom.h"
 #include "forms/variablename.h"
 #include "widgets/mycombobox.h"

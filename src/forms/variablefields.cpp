@@ -1,7 +1,7 @@
 #include "forms/variablefields.h"
 
 #include "commands/commandstate.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 #include "forms/variablecheck.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "forms/waitingimgwt.h"
 
 #include "commands/waitingimgobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 
 #include <QIntValidator>
 #include <QLineEdit>

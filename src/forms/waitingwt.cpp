@@ -1,7 +1,7 @@
 #include "forms/waitingwt.h"
 
 #include "commands/waitingobj.h"
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 
 #include <QDoubleValidator>
 #include <QLineEdit>

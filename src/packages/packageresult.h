@@ -21,6 +21,7 @@ enum class PackageError {
     Declined,         // the script makes calls beyond the script API and was not accepted
 };
 
+// How a package operation ended: done, or why not, with what it concerned.
 struct PackageResult {
     PackageError error = PackageError::None;
     QString detail; // the path, entry or reason the error is about

@@ -12,6 +12,7 @@ enum class ScriptReach {
     Debug,        // the debug library
 };
 
+// One call beyond the script API found in a script's text, by line.
 struct ScriptFinding {
     int line = 0;  // 1-based line of the call's first word
     QString call;  // as written with the globals spelt out: "os.execute", "debug.sethook", "load"

@@ -10,6 +10,8 @@ namespace platform {
 // An opaque window identity; 0 means no window.
 using WindowHandle = quint64;
 
+// A rectangle in screen pixels, as the desktop reports a window's: from its
+// left and top edges to its right and bottom ones.
 struct WinRect {
     int left = 0;
     int top = 0;

@@ -11,6 +11,7 @@ enum class RecorderKeyAction {
     Ignore,
 };
 
+// What the recorder page is doing when a key arrives.
 struct RecorderKeyState {
     bool recording = false;
     bool recordHotKeyEnabled = true;

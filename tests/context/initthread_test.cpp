@@ -86,7 +86,7 @@ TEST(InitThreadTest, RunEmptiesTheCodecFolderUnderTheDataRoot)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     MyContext::initDataFolders(dir.filePath("user"), dir.filePath("exe"));
-    const QString codec = MyContext::codecFolder();
+    const QString codec = MyContext::importScratchFolder();
     ASSERT_EQ(codec, dir.filePath("user/temp/codec"));
     fill(codec);
 

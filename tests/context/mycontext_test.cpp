@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(MyContext::macroFolder(), root + "/script/hong");
         EXPECT_EQ(MyContext::recorderFolder(), root + "/script/recorder");
         EXPECT_EQ(MyContext::screenshotFolder(), root + "/temp/screenshot");
-        EXPECT_EQ(MyContext::codecFolder(), root + "/temp/codec");
+        EXPECT_EQ(MyContext::importScratchFolder(), root + "/temp/codec");
         EXPECT_TRUE(isDir(root + "/temp/codec"));
         EXPECT_TRUE(isDir(root + "/script/hong"));
         EXPECT_TRUE(isDir(root + "/script/recorder"));

@@ -9,6 +9,7 @@
 // unpacking can be tested without a display.
 namespace platform::x11 {
 
+// The X button event that a posted button message stands for.
 struct ButtonEventSpec {
     int button = 0; // X button number
     bool press = false;

@@ -8,6 +8,7 @@
 // come from the caller, so the rules can be tested without a display.
 namespace platform::x11 {
 
+// A keycode of the keymap with the keysyms of its first levels.
 struct KeycodeEntry {
     // The virtual key with NumLock off and on; they differ on the keypad
     // (VK_END and VK_NUMPAD1). 0 when the keycode names no key.

@@ -9,6 +9,8 @@
 // Pure: the screen size comes in, the steps go out to whatever injects them.
 namespace platform::x11 {
 
+// One X pointer action: a motion to a point or by an offset, or a button
+// going down or up.
 struct MouseStep {
     enum Kind { MoveTo, MoveBy, Button };
 

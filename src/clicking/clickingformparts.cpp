@@ -1,4 +1,4 @@
-#include "clicking/formparts.h"
+#include "clicking/clickingformparts.h"
 
 #include "context/sizepresets.h"
 

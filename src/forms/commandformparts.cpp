@@ -1,4 +1,4 @@
-#include "forms/formparts.h"
+#include "forms/commandformparts.h"
 
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
