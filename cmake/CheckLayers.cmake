@@ -23,7 +23,9 @@ set(clicking_may    ${pages})
 set(library_may     ${pages})
 set(recorder_may    ${pages})
 set(scriptcentre_may ${pages})
-set(app_may         ${pages} app)
+# Control from outside knows no page; the shell connects it to them.
+set(control_may     control)
+set(app_may         ${pages} control app)
 set(run_may         platform context input targeting commands engine packages run)
 
 if(NOT SOURCE_DIR)
