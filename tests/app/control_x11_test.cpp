@@ -11,8 +11,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QPoint>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
