@@ -10,7 +10,8 @@ cmake_policy(SET CMP0057 NEW)
 # The folders, lowest first. A folder may include from the folders listed
 # before it; folders on one line are siblings, which never include each other
 # (the terminal programs in src/run/ stand beside the forms: they run scripts
-# and packages, and know nothing of the pages).
+# and packages, and know nothing of the pages; control from outside stands
+# beside the pages, and the shell connects the two).
 set(ranks
     "platform"
     "resources"
@@ -29,7 +30,7 @@ set(ranks
     "forms run"
     "editor"
     "scriptlist"
-    "clicking library recorder scriptcentre"
+    "clicking control library recorder scriptcentre"
     "app")
 
 # The desktop backends: only the entry points (the files directly in src/ and

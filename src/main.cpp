@@ -1,15 +1,19 @@
 #include "app/mainwidget.h"
+#include "app/outsidecontrol.h"
 #include "app/quitonsignal.h"
 #include "app/singleinstance.h"
 #include "app/toolkittranslation.h"
 #include "backendchoice.h"
 #include "displayloss.h"
 #include "context/mycontext.h"
+#include "control/controlclient.h"
+#include "control/controlcommand.h"
 #include "context/runtimefolder.h"
 #include "input/heldinput.h"
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -22,13 +26,26 @@ namespace {
 
 const char kUsageText[] =
     "Usage: tarnwick [-h|--help] [--version]\n"
+    "       tarnwick --toggle clicker|keys | --run-script NAME | --run-recording NAME\n"
+    "       tarnwick --stop | --status\n"
     "\n"
     "Starts Tarnwick, which clicks the mouse, presses keys, records your input and runs macro\n"
     "scripts on an X11 desktop. Its interface is in Chinese.\n"
     "\n"
     "Options:\n"
-    "  -h, --help   show this text\n"
-    "  --version    show the version\n"
+    "  -h, --help            show this text\n"
+    "  --version             show the version\n"
+    "\n"
+    "Requests to the running Tarnwick (started first when none runs, except for --stop and\n"
+    "--status), sent over the session bus; bind them to desktop shortcuts:\n"
+    "  --toggle clicker      start or stop the mouse clicker with the settings of its page\n"
+    "  --toggle keys         start or stop the key presser with the settings of its page\n"
+    "  --run-script NAME     run the macro script NAME\n"
+    "  --run-recording NAME  run the recorded script NAME\n"
+    "  --stop                stop whatever runs\n"
+    "  --status              print idle, or what runs (and its name)\n"
+    "A request exits with 0 when done, 1 when refused (the reason on standard error) and\n"
+    "2 when the command line is wrong.\n"
     "\n"
     "Scripts, recordings and captures are kept in ~/.local/share/tarnwick. The X server must\n"
     "offer the XTEST and RECORD extensions. TARNWICK_PLATFORM=sim starts it on a simulated\n"
@@ -53,6 +70,21 @@ int main(int argc, char* argv[])
             std::printf("tarnwick %s\n", qUtf8Printable(MyContext::version()));
             return 0;
         }
+    }
+
+    // A request for the running copy needs no desktop of its own and never
+    // takes the single-instance mark.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ControlCommand command = parseControlCommand(arguments);
+    if (command.kind == ControlCommand::Kind::Usage) {
+        std::fprintf(stderr, "tarnwick: %s (see tarnwick --help)\n", qUtf8Printable(command.problem));
+        return 2;
+    }
+    if (command.kind != ControlCommand::Kind::None) {
+        QCoreApplication requester(argc, argv);
+        return runControlCommand(command, QCoreApplication::applicationFilePath());
     }
 
     // The desktop is checked before the toolkit connects to it, so that a
@@ -104,6 +136,9 @@ int main(int argc, char* argv[])
     // buttons they hold are released so that none stays down after the exit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { HeldInput::releaseAllThreads(); });
     const QuitOnSignal quitOnSignal;
+
+    OutsideControl outsideControl(mainWidget);
+    outsideControl.start(QDBusConnection::sessionBus());
 
     mainWidget.show();
     return app.exec();

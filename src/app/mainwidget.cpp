@@ -14,7 +14,6 @@
 #include "recorder/recorderwt.h"
 #include "scriptcentre/scriptcenterwt.h"
 #include "widgets/labelbtn.h"
-#include "widgets/mydialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -140,8 +139,23 @@ void MainWidget::switchTab(ToolBtn* button)
 
 void MainWidget::listenForHotKey(KeyHook hook)
 {
-    if (!installKeyHook(hook))
-        MyDialog::showNotice("无法监听全局按键，热键暂时不可用。请确认桌面支持 XTEST 和 RECORD 扩展。", this);
+    if (m_desktopHotKeys || installKeyHook(hook))
+        return;
+    // Said once, by whoever then finds the hot-keys another way or tells
+    // the user there is none.
+    if (m_hearsGlobalKeys) {
+        m_hearsGlobalKeys = false;
+        emit globalKeysUnheard();
+    }
+}
+
+void MainWidget::leaveHotKeysToDesktop()
+{
+    m_desktopHotKeys = true;
+    for (const Page& page : m_pages) {
+        if (page.hotKeyHook)
+            removeKeyHook(*page.hotKeyHook);
+    }
 }
 
 void MainWidget::onExit()

@@ -47,9 +47,20 @@ public:
     ScriptCenterWT* scriptCenterWT() const { return m_scriptCenterWT; }
     QWidget* currentPage() const { return m_currentPage; }
 
+    // Whether the shown page's hot-key is heard by the program itself; when
+    // it is not, the shell looks for the desktop's shortcuts instead.
+    bool hearsGlobalKeys() const { return m_hearsGlobalKeys; }
+    // The desktop carries the hot-keys from now on: the program stops
+    // listening for them itself.
+    void leaveHotKeysToDesktop();
+
     // The band at the top from which the window is dragged; the window
     // buttons sit in the rightmost 100 pixels, outside it.
     bool isInDragBand(const QPoint& pos) const;
+
+signals:
+    // A hot-key could not be listened for (once).
+    void globalKeysUnheard();
 
 public slots:
     void switchTab(ToolBtn* button);
@@ -85,6 +96,8 @@ private:
     QWidget* m_currentPage = nullptr;
     QList<Page> m_pages;
 
+    bool m_hearsGlobalKeys = true;
+    bool m_desktopHotKeys = false;
     bool m_dragging = false;
     QPoint m_pressPos;
 };

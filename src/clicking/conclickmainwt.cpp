@@ -278,6 +278,8 @@ void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 void ConClickMainWT::onHotKeyChangeBtnClicked(bool)
 {
     auto* dialog = new KeyPressDialog(m_hotKey, this);
+    if (!m_desktopCommand.isEmpty())
+        dialog->offerDesktopCommand(m_desktopCommand);
     m_interacting = true;
     if (dialog->exec() == QDialog::Accepted && dialog->key() != -1) {
         m_hotKey = dialog->key();
@@ -289,7 +291,7 @@ void ConClickMainWT::onHotKeyChangeBtnClicked(bool)
 
 void ConClickMainWT::showHotKey()
 {
-    const QString name = keyName(m_hotKey);
+    const QString name = m_desktopHotKey.isEmpty() ? keyName(m_hotKey) : m_desktopHotKey;
     m_hotKeyLabel->setText(name);
     m_beginClickBtn->setText("开始连点(" + name + ")");
     m_superClickBtn->setText("关闭连点(" + name + ")");
@@ -324,9 +326,31 @@ void ConClickMainWT::onSuperClickBtnClicked(bool)
         toggleClicking();
 }
 
+QString ConClickMainWT::startRefusal() const
+{
+    return conClickCheckNotice(form());
+}
+
+void ConClickMainWT::stopClicking()
+{
+    if (isClicking())
+        conClickWrapper();
+}
+
+void ConClickMainWT::showDesktopHotKey(const QString& trigger)
+{
+    m_desktopHotKey = trigger;
+    showHotKey();
+}
+
+void ConClickMainWT::setDesktopCommand(const QString& command)
+{
+    m_desktopCommand = command;
+}
+
 void ConClickMainWT::toggleClicking()
 {
-    const QString refusal = conClickCheckNotice(form());
+    const QString refusal = startRefusal();
     if (!refusal.isEmpty()) {
         notice(refusal);
         return;

@@ -33,6 +33,18 @@ public:
     // too, with the same notice, until the user puts it right.
     void toggleClicking();
 
+    // Why the form cannot start a run now; empty when it can.
+    QString startRefusal() const;
+    // Ends a run whatever the form holds now; nothing when none runs.
+    void stopClicking();
+    // The key that the desktop's shortcut service bound to this page's start
+    // and stop, shown in place of the page's own hot-key (empty: the own).
+    void showDesktopHotKey(const QString& trigger);
+    // The command line offered by the hot-key dialog where no global key can
+    // be heard (empty: none).
+    void setDesktopCommand(const QString& command);
+    QString desktopCommand() const { return m_desktopCommand; }
+
     int hotKey() const { return m_hotKey; }
     bool isClicking() const;
     ConClickThread* thread() const;
@@ -95,6 +107,8 @@ private:
     void notice(const QString& text);
 
     int m_hotKey = 119;
+    QString m_desktopHotKey;
+    QString m_desktopCommand;
     // The page's own dialogs and overlays take the keyboard while they are
     // open; its hot-key does not start clicking under them.
     bool m_interacting = false;

@@ -185,10 +185,12 @@ void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
     delete event;
 }
 
-int KeyClickMainWT::captureKey(int initialKey, int refused, const QString& why)
+int KeyClickMainWT::captureKey(int initialKey, int refused, const QString& why, bool forHotKey)
 {
     auto* dialog = new KeyPressDialog(initialKey, this);
     dialog->refuseKey(refused, why);
+    if (forHotKey && !m_desktopCommand.isEmpty())
+        dialog->offerDesktopCommand(m_desktopCommand);
     m_interacting = true;
     const int key = dialog->exec() == QDialog::Accepted ? dialog->key() : -1;
     m_interacting = false;
@@ -198,7 +200,8 @@ int KeyClickMainWT::captureKey(int initialKey, int refused, const QString& why)
 
 void KeyClickMainWT::onHotKeyChangeBtnClicked(bool)
 {
-    const int key = captureKey(m_hotKey, m_keyCode, "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！");
+    const int key =
+        captureKey(m_hotKey, m_keyCode, "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！", true);
     if (key == -1)
         return;
     m_hotKey = key;
@@ -207,7 +210,7 @@ void KeyClickMainWT::onHotKeyChangeBtnClicked(bool)
 
 void KeyClickMainWT::showHotKey()
 {
-    const QString name = keyName(m_hotKey);
+    const QString name = m_desktopHotKey.isEmpty() ? keyName(m_hotKey) : m_desktopHotKey;
     m_hotKeyEdit->setText(name);
     m_beginClickBtn->setText("开始连点(" + name + ")");
     m_closeClickBtn->setText("关闭连点(" + name + ")");
@@ -257,9 +260,31 @@ void KeyClickMainWT::onCheckBoxStateChanged(int state)
     }
 }
 
+QString KeyClickMainWT::startRefusal() const
+{
+    return keyClickCheckNotice(m_keyCode, m_splitCom->currentIndex(), m_splitEdit->text());
+}
+
+void KeyClickMainWT::stopKeyPressing()
+{
+    if (isPressing())
+        m_run->toggle([this] { return keyClick(); });
+}
+
+void KeyClickMainWT::showDesktopHotKey(const QString& trigger)
+{
+    m_desktopHotKey = trigger;
+    showHotKey();
+}
+
+void KeyClickMainWT::setDesktopCommand(const QString& command)
+{
+    m_desktopCommand = command;
+}
+
 void KeyClickMainWT::toggleKeyPressing()
 {
-    const QString refusal = keyClickCheckNotice(m_keyCode, m_splitCom->currentIndex(), m_splitEdit->text());
+    const QString refusal = startRefusal();
     if (!refusal.isEmpty()) {
         MyDialog::showNotice(refusal, this);
         return;

@@ -25,6 +25,18 @@ public:
     // each failure a notice.
     void toggleKeyPressing();
 
+    // Why the form cannot start a run now; empty when it can.
+    QString startRefusal() const;
+    // Ends a run whatever the form holds now; nothing when none runs.
+    void stopKeyPressing();
+    // The key that the desktop's shortcut service bound to this page's start
+    // and stop, shown in place of the page's own hot-key (empty: the own).
+    void showDesktopHotKey(const QString& trigger);
+    // The command line offered by the hot-key dialog where no global key can
+    // be heard (empty: none).
+    void setDesktopCommand(const QString& command);
+    QString desktopCommand() const { return m_desktopCommand; }
+
     int hotKey() const { return m_hotKey; }
     int keyCode() const { return m_keyCode; }
     int shiftCode() const { return m_shiftCode; }
@@ -78,10 +90,13 @@ private:
     // The key chosen, or -1; refused is the key the other field holds, which
     // this one cannot take (a key presser that pressed its own start/stop key
     // would stop itself at once).
-    int captureKey(int initialKey, int refused, const QString& why);
+    // The hot-key's dialog also offers the desktop command, when there is one.
+    int captureKey(int initialKey, int refused, const QString& why, bool forHotKey = false);
     const Modifier* modifierOf(const QObject* box) const;
 
     int m_hotKey = 119;
+    QString m_desktopHotKey;
+    QString m_desktopCommand;
     int m_keyCode = -1;
     int m_shiftCode = -1;
     int m_altCode = -1;

@@ -4,14 +4,17 @@
 #include "context/sizepresets.h"
 #include "hooks/globalhooks.h"
 #include "hooks/globalkeyevent.h"
-#include "keys/keyname.h"
 #include "keycapture/mykeylabel.h"
+#include "keys/keyname.h"
+#include "platform/platform.h"
+#include "platform/uiservices.h"
 #include "widgets/mydialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -73,6 +76,34 @@ KeyPressDialog::KeyPressDialog(int initialKey, QWidget* parent)
 KeyPressDialog::~KeyPressDialog()
 {
     stopCapture();
+}
+
+void KeyPressDialog::offerDesktopCommand(const QString& command)
+{
+    if (m_commandEdit) {
+        m_commandEdit->setText(command);
+        return;
+    }
+    auto* why = new QLabel("也可以在桌面的快捷键设置中添加自定义快捷键，命令为：", this);
+    why->setWordWrap(true);
+    m_commandEdit = new QLineEdit(command, this);
+    m_commandEdit->setReadOnly(true);
+    m_copyCommandButton = new QPushButton("复制", this);
+    m_copyCommandButton->setFocusPolicy(Qt::NoFocus);
+    m_copyCommandButton->setAutoDefault(false);
+    m_copyCommandButton->setCursor(Qt::PointingHandCursor);
+    connect(m_copyCommandButton, &QPushButton::clicked, this, [this] {
+        if (!platform::current().ui().setClipboardText(m_commandEdit->text()))
+            MyDialog::showNotice("无法写入剪贴板，请手动选中命令复制。", this);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_commandEdit, 1);
+    row->addWidget(m_copyCommandButton);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    // Above the dialog's own buttons, which stay last.
+    column->insertWidget(column->count() - 1, why);
+    column->insertLayout(column->count() - 1, row);
+    setFixedHeight(height() + 2 * SizePresets::operBtn().height() + 20);
 }
 
 QString KeyPressDialog::keyText() const

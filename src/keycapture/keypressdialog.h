@@ -4,6 +4,7 @@
 
 class MyKeyLabel;
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 
 // Asks the user for one key: the key is taken from the global keyboard hook,
@@ -21,6 +22,12 @@ public:
     // "确定" with this key says why in a notice and keeps the dialog open.
     void refuseKey(int winKey, const QString& why);
     QString keyText() const;
+    // Where the program cannot listen for global keys, offers the command
+    // line that the desktop's own shortcut settings can run instead, with a
+    // button that copies it.
+    void offerDesktopCommand(const QString& command);
+    QLineEdit* commandEdit() const { return m_commandEdit; }
+    QPushButton* copyCommandButton() const { return m_copyCommandButton; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
 
@@ -49,4 +56,6 @@ private:
     MyKeyLabel* m_keyLabel;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
+    QLineEdit* m_commandEdit = nullptr;
+    QPushButton* m_copyCommandButton = nullptr;
 };

@@ -55,16 +55,15 @@ void MouseHongWT::addRow(int row, const QString& name)
     ScriptListWT::addRow(row, name, kStatusListed);
 }
 
-bool MouseHongWT::prepareRun(const QString& name, RunContext* context)
+QString MouseHongWT::prepareRun(const QString& name, RunContext* context)
 {
     // A window-mode script whose window is not open would click wherever its
     // points fall on the screen: it does not start.
     const QSettings ini(macroSettingsFile(name), QSettings::IniFormat);
     if (bindTargetWindow(ini, context))
-        return true;
-    notice(QStringLiteral("找不到脚本绑定的窗口（类名：%1，标题：%2），脚本没有执行。请先打开该窗口。")
-               .arg(context->windowClass, context->windowTitle));
-    return false;
+        return QString();
+    return QStringLiteral("找不到脚本绑定的窗口（类名：%1，标题：%2），脚本没有执行。请先打开该窗口。")
+        .arg(context->windowClass, context->windowTitle);
 }
 
 void MouseHongWT::on_keyEvent(QKeyEvent* event, int winKey)

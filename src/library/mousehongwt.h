@@ -28,7 +28,7 @@ public slots:
     void on_keyEvent(QKeyEvent* event, int winKey);
 
 protected:
-    bool prepareRun(const QString& name, RunContext* context) override;
+    QString prepareRun(const QString& name, RunContext* context) override;
 
 private:
     HongOperBtnBar* m_buttonBar;

@@ -103,27 +103,37 @@ void RecorderWT::onBeginRecordBtnClicked(bool)
         confirmedAt = dialog.confirmedAt();
         confirmedByKey = dialog.confirmedByKey();
     }
+    const QString refusal = beginRecording(confirmedAt, confirmedByKey);
+    if (!refusal.isEmpty())
+        notice(refusal);
+}
+
+QString RecorderWT::startRecording()
+{
+    if (m_recording)
+        return QStringLiteral("正在录制。");
+    if (isRunning())
+        return QStringLiteral("请等待脚本执行完成！");
+    return beginRecording(0, false);
+}
+
+QString RecorderWT::beginRecording(quint32 confirmedAt, bool confirmedByKey)
+{
     const qint64 confirmedLocal = QDateTime::currentMSecsSinceEpoch();
 
     const QString name = newRecordedScriptName();
     const QString folder = recordedScriptDir(name);
     QString error;
-    if (!QDir().mkpath(folder)) {
-        notice(QStringLiteral("无法创建录制文件夹“%1”，录制没有开始。").arg(folder));
-        return;
-    }
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("无法创建录制文件夹“%1”，录制没有开始。").arg(folder);
     if (!m_writer.open(recordedDefaultFile(name), &error)) {
-        qDebug() << "文件打开结果为：" << false;
         QDir(folder).removeRecursively();
-        notice(QStringLiteral("无法创建录制文件（%1），录制没有开始。").arg(error));
-        return;
+        return QStringLiteral("无法创建录制文件（%1），录制没有开始。").arg(error);
     }
-    qDebug() << "文件打开结果为：" << true;
     if (!installMouseHook(MouseHook::Recorder)) {
         m_writer.close();
         QDir(folder).removeRecursively();
-        notice("无法监听鼠标，录制没有开始。请确认桌面支持 XTEST 和 RECORD 扩展。");
-        return;
+        return QStringLiteral("无法监听鼠标，录制没有开始。请确认桌面支持 XTEST 和 RECORD 扩展。");
     }
 
     emit runStarted();
@@ -136,12 +146,15 @@ void RecorderWT::onBeginRecordBtnClicked(bool)
     m_confirmedAt = confirmedAt;
     m_overlayButtons = Qt::NoButton;
     m_writer.start(confirmedAt, confirmedLocal);
+    emit recordingStarted(name);
+    return QString();
 }
 
 void RecorderWT::onStopRecordBtnClicked(bool)
 {
     if (m_recordingRow == -1)
         return;
+    const QString name = scriptName(m_recordingRow);
     m_recordingWT->hide();
     if (QLabel* status = statusLabel(m_recordingRow))
         status->setText(kStatusRecorded);
@@ -149,6 +162,7 @@ void RecorderWT::onStopRecordBtnClicked(bool)
     m_recording = false;
     m_writer.close();
     emit runEnded();
+    emit recordingEnded(name);
 }
 
 void RecorderWT::record(quint32 eventTime, const QString& line)
@@ -238,14 +252,12 @@ void RecorderWT::on_wheelEvent(QWheelEvent* event)
     qDebug() << "wheel" << (event->angleDelta().y() > 0 ? "forward" : "backward") << "at" << event->globalPosition().toPoint();
 }
 
-bool RecorderWT::prepareRun(const QString&, RunContext*)
+QString RecorderWT::prepareRun(const QString&, RunContext*)
 {
-    if (m_recording) {
-        notice("正在录制，请先停止录制再执行脚本。");
-        return false;
-    }
+    if (m_recording)
+        return QStringLiteral("正在录制，请先停止录制再执行脚本。");
     // Recorded points are screen points: the context stays whole-screen.
-    return true;
+    return QString();
 }
 
 bool RecorderWT::isPageKey(int winKey) const

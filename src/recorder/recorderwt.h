@@ -30,6 +30,15 @@ public:
     int recordingRow() const { return m_recordingRow; }
     int recordHotKey() const { return m_recordHotKey; }
 
+    // Starts a recording without the confirming dialog, for a start asked
+    // from outside the window: empty when it started, else why not.
+    QString startRecording();
+
+signals:
+    // A recording into the script of that name started and ended.
+    void recordingStarted(const QString& name);
+    void recordingEnded(const QString& name);
+
 public slots:
     void onBeginRecordBtnClicked(bool checked = false);
     void onStopRecordBtnClicked(bool checked = false);
@@ -42,12 +51,15 @@ public slots:
     void onHotKeyChangeBtnClicked(bool checked = false);
 
 protected:
-    bool prepareRun(const QString& name, RunContext* context) override;
+    QString prepareRun(const QString& name, RunContext* context) override;
     bool isPageKey(int winKey) const override;
     bool isRowBusy(int row) const override;
     void rowRemoved(int row) override;
 
 private:
+    // Opens the script file and starts listening; confirmedAt is the server
+    // time of the input that asked for the start, 0 for none.
+    QString beginRecording(quint32 confirmedAt, bool confirmedByKey);
     // Writes one event's pause and line; a failed write ends the recording
     // and says why.
     void record(quint32 eventTime, const QString& line);

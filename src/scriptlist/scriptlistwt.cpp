@@ -237,10 +237,31 @@ void ScriptListWT::execute(int row)
 {
     if (m_running || row < 0)
         return;
+    const QString refusal = startScript(row);
+    if (!refusal.isEmpty())
+        notice(refusal);
+}
+
+int ScriptListWT::rowOfScript(const QString& name) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (scriptName(row) == name)
+            return row;
+    }
+    return -1;
+}
+
+QString ScriptListWT::startScript(int row)
+{
+    if (m_running)
+        return QStringLiteral("请等待脚本执行完成！");
+    if (row < 0 || row >= m_table->rowCount())
+        return QStringLiteral("没有这个脚本。");
     const QString name = scriptName(row);
     RunContext context;
-    if (!prepareRun(name, &context))
-        return;
+    const QString refusal = prepareRun(name, &context);
+    if (!refusal.isEmpty())
+        return refusal;
     const ScriptSettings settings = readScriptSettings(m_kind.settingsFile(name));
     m_running = true;
     m_runningRow = row;
@@ -249,6 +270,7 @@ void ScriptListWT::execute(int row)
     status->setText(kStatusRunning);
     status->setToolTip(QString());
     emit runStarted();
+    emit scriptStarted(name);
 
     auto* runner = new PlayScriptThread(m_kind.defaultFile(name), name, settings.exeTimes, settings.exeSplitSec);
     runner->setObjectName(QUuid::createUuid().toString());
@@ -264,6 +286,7 @@ void ScriptListWT::execute(int row)
     connect(runner, &PlayScriptThread::runingOver, this, &ScriptListWT::stopScript);
     connect(runner, &QThread::finished, runner, &QObject::deleteLater);
     runner->start();
+    return QString();
 }
 
 void ScriptListWT::toggleScript(int winKey)
@@ -276,11 +299,17 @@ void ScriptListWT::toggleScript(int winKey)
         execute(row);
         return;
     }
-    if (row != m_runningRow)
+    if (row == m_runningRow)
+        stopRunningScript();
+}
+
+void ScriptListWT::stopRunningScript()
+{
+    if (!m_running)
         return;
     if (m_runner)
         m_runner->stop();
-    endRun();
+    endRun(true);
 }
 
 void ScriptListWT::stopScript()
@@ -291,11 +320,12 @@ void ScriptListWT::stopScript()
         return;
     runner->stop();
     if (runner == m_runner)
-        endRun();
+        endRun(false);
 }
 
-void ScriptListWT::endRun()
+void ScriptListWT::endRun(bool stopped)
 {
+    const QString name = scriptName(m_runningRow);
     if (QLabel* status = statusLabel(m_runningRow)) {
         status->setText(m_failure.isEmpty() ? kStatusEnded : kStatusFailed);
         status->setToolTip(m_failure);
@@ -306,6 +336,7 @@ void ScriptListWT::endRun()
     m_runningRow = -1;
     m_runner = nullptr;
     emit runEnded();
+    emit scriptEnded(name, stopped, m_failure);
     if (!m_failure.isEmpty())
         notice(QStringLiteral("脚本执行失败。") + m_failure);
 }

@@ -55,10 +55,24 @@ public:
 
     void addRow(int row, const QString& name, const QString& status);
 
+    // The row of the script of that name, or -1.
+    int rowOfScript(const QString& name) const;
+    // Starts the script of a row as "执行脚本" does, but says why it cannot
+    // start instead of showing it: empty when it started.
+    QString startScript(int row);
+    // Stops the running script, as its hot-key does; nothing when none runs.
+    void stopRunningScript();
+    // One of the page's dialogs is open; its hot-keys act on nothing meanwhile.
+    bool dialogOpen() const { return m_openDialogs > 0; }
+
 signals:
     // A script started (the shell hides its window) and ended.
     void runStarted();
     void runEnded();
+    // The same, with the script: stopped is a stop from outside the script,
+    // failure why one of its runs failed (empty when none did).
+    void scriptStarted(const QString& name);
+    void scriptEnded(const QString& name, bool stopped, const QString& failure);
 
 public slots:
     void onExecuteBtnClicked(bool checked = false);
@@ -95,7 +109,6 @@ protected:
     void setButtonBar(QWidget* bar);
     // Fills the table from the base folder.
     void loadRows();
-    bool dialogOpen() const { return m_openDialogs > 0; }
     bool isHotKey(int winKey) const { return m_hotKeys.count(winKey) != 0; }
     // The row of a widget inside one of the row's cells.
     int rowOf(const QWidget* cellChild) const;
@@ -107,9 +120,9 @@ protected:
     void renameRow(int row, const QString& name);
     void notice(const QString& text);
 
-    // What a script needs before it runs, and the context it runs in; false
-    // keeps it from running.
-    virtual bool prepareRun(const QString& name, RunContext* context) = 0;
+    // What a script needs before it runs, and the context it runs in: empty
+    // when it can run, else why it cannot.
+    virtual QString prepareRun(const QString& name, RunContext* context) = 0;
     // A key the page itself uses, which no script may take.
     virtual bool isPageKey(int winKey) const;
     // A row busy with more than running, which must not be renamed or deleted.
@@ -117,7 +130,7 @@ protected:
     virtual void rowRemoved(int row);
 
 private:
-    void endRun();
+    void endRun(bool stopped);
 
     const ScriptListKind m_kind;
     MyTable* m_table;

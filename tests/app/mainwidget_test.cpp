@@ -1,11 +1,14 @@
 #include "app/bottombar.h"
 #include "app/helptextdialog.h"
 #include "app/mainwidget.h"
+#include "app/outsidecontrol.h"
 #include "app/titlebar.h"
 #include "app/toolbar.h"
 #include "app/toolbtn.h"
 #include "app/toolkittranslation.h"
+#include "clicking/conclickmainwt.h"
 #include "clicking/conclickwt.h"
+#include "control/controlservice.h"
 #include "clicking/keyclickmainwt.h"
 #include "context/mycontext.h"
 #include "hooks/globalhooks.h"
@@ -14,7 +17,9 @@
 #include "platform/winconst.h"
 #include "recorder/recorderwt.h"
 #include "scriptcentre/scriptcenterwt.h"
+#include "support/envguard.h"
 #include "support/hookfeed.h"
+#include "support/notices.h"
 #include "support/qtprinters.h"
 #include "support/simfixture.h"
 #include "widgets/closebtn.h"
@@ -414,6 +419,30 @@ TEST_F(MainWidgetTest, GuideAndContactButtonsOpenTheirTexts)
         shown->close();
     }
     EXPECT_TRUE(HelpTextDialog::contactText().contains(MyContext::version()));
+}
+
+// Without a way to hear the hot-keys and without the desktop's shortcut
+// portal, the pages offer the command line to bind instead and a notice says
+// so; the pages' runs are what the control service reports and stops.
+TEST_F(MainWidgetTest, OutsideControlOffersTheCommandLineWhereNoHotKeyCanBeHeard)
+{
+    const testsupport::EnvGuard desktop("TARNWICK_HOTKEYS", "desktop");
+    MainWidget w;
+    OutsideControl control(w);
+    control.start(QDBusConnection(QStringLiteral("no bus at all")));
+    EXPECT_TRUE(w.conClickWT()->mainWT()->desktopCommand().endsWith(" --toggle clicker"));
+    EXPECT_TRUE(w.keyClickMainWT()->desktopCommand().endsWith(" --toggle keys"));
+    const QStringList notices = testsupport::shownNotices(&w);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(w.conClickWT()->mainWT()->desktopCommand()));
+    testsupport::closeNotices();
+
+    EXPECT_EQ(control.service().state(), "idle");
+    w.conClickWT()->mainWT()->toggleClicking();
+    EXPECT_EQ(control.service().state(), "clicker");
+    EXPECT_FALSE(control.service().stopAny().refused());
+    EXPECT_FALSE(w.conClickWT()->mainWT()->isClicking());
+    EXPECT_EQ(control.service().state(), "idle");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "support/programcopy.h"
 #include "support/runcommand.h"
 #include "support/waits.h"
 #include "support/xvfbserver.h"
@@ -17,49 +18,12 @@
 #include <csignal>
 
 
+using testsupport::ProgramCopy;
 using testsupport::waitUntil;
 
 namespace {
 
 const QString kProgram = QStringLiteral(TARNWICK_PROGRAM);
-
-// One copy of the program on the test's private display (or the one given),
-// with a data folder of its own so that the tests never touch the user's
-// scripts. The running mark lives in the run-time folder, so tests running
-// side by side (and a copy the developer runs) each get a mark of their own.
-// Whatever happens to the test, the copy ends with it.
-class ProgramCopy {
-public:
-    explicit ProgramCopy(const QString& home, const QByteArray& display = QByteArray())
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", home);
-        env.insert("XDG_RUNTIME_DIR", home);
-        env.insert("TMPDIR", home);
-        env.remove("TARNWICK_PLATFORM");
-        if (!display.isEmpty())
-            env.insert("DISPLAY", QString::fromLatin1(display));
-        m_process.setProcessEnvironment(env);
-        m_process.start(kProgram, QStringList());
-    }
-    ~ProgramCopy()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(testsupport::kWaitMs);
-        }
-    }
-
-    QProcess& process() { return m_process; }
-
-    bool waitForExit()
-    {
-        return waitUntil([this] { return m_process.state() == QProcess::NotRunning; });
-    }
-
-private:
-    QProcess m_process;
-};
 
 // A start under the sanitizers on a busy machine was seen to take longer
 // than the usual limit.
@@ -106,11 +70,11 @@ bool mainWindowOn(const QByteArray& display)
 
 TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
 {
-    ProgramCopy first(m_dataHome.path());
+    ProgramCopy first(kProgram, m_dataHome.path());
     const platform::WindowHandle mainWindow = waitForWindow("Tarnwick");
     ASSERT_NE(mainWindow, 0u) << "the first copy shows no main window";
 
-    ProgramCopy second(m_dataHome.path());
+    ProgramCopy second(kProgram, m_dataHome.path());
     const platform::WindowHandle notice = waitForWindow("温馨提示");
     ASSERT_NE(notice, 0u) << "the second copy shows no notice";
     EXPECT_EQ(second.process().state(), QProcess::Running) << "the notice waits for the user";
@@ -134,7 +98,7 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndAKilledCopyDoesNotBlockTheNextStart)
     ASSERT_TRUE(first.waitForExit());
     ASSERT_TRUE(waitUntil([&] { return windowGone(mainWindow); }));
 
-    ProgramCopy third(m_dataHome.path());
+    ProgramCopy third(kProgram, m_dataHome.path());
     const platform::WindowHandle restarted = waitForWindow("Tarnwick");
     EXPECT_NE(restarted, 0u) << "a start after the kill is refused";
     EXPECT_EQ(platform::current().windows().findWindow("tarnwick", "温馨提示"), 0u);
@@ -147,11 +111,11 @@ TEST_F(StartupTest, ACopyEndsWhenItsServerGoesAwayAndCopiesOnOtherDisplaysRun)
     QString why;
     std::unique_ptr<testsupport::XvfbServer> other = testsupport::XvfbServer::start({"-screen", "0", "1280x800x24"}, &why);
     ASSERT_TRUE(other) << why.toStdString();
-    ProgramCopy there(m_dataHome.path(), other->display());
+    ProgramCopy there(kProgram, m_dataHome.path(), other->display());
     ASSERT_TRUE(waitUntil([&] { return mainWindowOn(other->display()); }, kStartWaitMs))
         << "no main window on the other display";
 
-    ProgramCopy here(m_dataHome.path());
+    ProgramCopy here(kProgram, m_dataHome.path());
     EXPECT_NE(waitForWindow("Tarnwick"), 0u) << "the copy on another display kept this one from starting";
     EXPECT_EQ(platform::current().windows().findWindow("tarnwick", "温馨提示"), 0u);
 
@@ -170,7 +134,7 @@ TEST_F(StartupTest, TerminationSignalsQuitTheProgramInOrder)
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
-        ProgramCopy copy(m_dataHome.path());
+        ProgramCopy copy(kProgram, m_dataHome.path());
         ASSERT_NE(waitForWindow("Tarnwick"), 0u);
         ASSERT_EQ(::kill(static_cast<pid_t>(copy.process().processId()), signal), 0);
         ASSERT_TRUE(copy.waitForExit());
@@ -187,7 +151,7 @@ TEST_F(StartupTest, MainWindowIsShownAndStartEmptiesTheCodecFolder)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
 
-    ProgramCopy copy(m_dataHome.path());
+    ProgramCopy copy(kProgram, m_dataHome.path());
     const platform::WindowHandle mainWindow = waitForWindow("Tarnwick");
     ASSERT_NE(mainWindow, 0u);
 

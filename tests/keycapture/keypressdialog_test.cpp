@@ -1,7 +1,9 @@
 #include "hooks/globalhooks.h"
-#include "keys/keyname.h"
 #include "keycapture/keypressdialog.h"
 #include "keycapture/mykeylabel.h"
+#include "keys/keyname.h"
+#include "platform/platform.h"
+#include "platform/uiservices.h"
 #include "platform/winconst.h"
 #include "support/hookfeed.h"
 #include "support/logcapture.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -189,6 +192,28 @@ TEST(MyKeyLabelTest, SwallowsKeyPressesThatAPlainLabelPassesOn)
     QApplication::sendEvent(keyLabel, &second);
     EXPECT_EQ(parent.keys, 1);
     EXPECT_EQ(keyLabel->text(), "F8");
+}
+
+} // namespace
+
+namespace {
+
+// Where no global key can be heard, the dialog offers the command that the
+// desktop's shortcut settings run instead; its button copies it whole.
+TEST_F(KeyPressDialogTest, OffersTheDesktopCommandReadyToCopy)
+{
+    KeyPressDialog dialog(0x77);
+    EXPECT_EQ(dialog.commandEdit(), nullptr) << "offered without being asked";
+    const int plainHeight = dialog.height();
+    dialog.offerDesktopCommand("/opt/tarnwick/bin/tarnwick --toggle clicker");
+    dialog.show();
+    ASSERT_NE(dialog.commandEdit(), nullptr);
+    EXPECT_TRUE(dialog.commandEdit()->isReadOnly());
+    EXPECT_TRUE(dialog.commandEdit()->isVisible());
+    EXPECT_GT(dialog.height(), plainHeight) << "the dialog did not make room for the command";
+    QTest::mouseClick(dialog.copyCommandButton(), Qt::LeftButton);
+    EXPECT_EQ(platform::current().ui().clipboardText(), "/opt/tarnwick/bin/tarnwick --toggle clicker");
+    EXPECT_TRUE(dialog.isVisible()) << "copying closed the dialog";
 }
 
 } // namespace
