@@ -10,8 +10,6 @@
 #include "context/sizepresets.h"
 #include "hooks/globalhooks.h"
 #include "hooks/globalkeyevent.h"
-#include "keys/keyname.h"
-#include "keycapture/keypressdialog.h"
 #include "platform/platform.h"
 #include "pickers/commonmouseposwt.h"
 #include "pickers/gethwndwindialog.h"
@@ -270,28 +268,23 @@ ConClickThread* ConClickMainWT::conClick()
 
 void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    if (hotKeyToggles(*event, winKey, m_hotKey, isClicking(), m_interacting))
+    if (m_hotKey.toggles(*event, winKey, isClicking()))
         toggleClicking();
     delete event;
 }
 
 void ConClickMainWT::onHotKeyChangeBtnClicked(bool)
 {
-    auto* dialog = new KeyPressDialog(m_hotKey, this);
-    if (!m_desktopCommand.isEmpty())
-        dialog->offerDesktopCommand(m_desktopCommand);
-    m_interacting = true;
-    if (dialog->exec() == QDialog::Accepted && dialog->key() != -1) {
-        m_hotKey = dialog->key();
-        showHotKey();
-    }
-    m_interacting = false;
-    dialog->deleteLater();
+    const int key = m_hotKey.capture(this, m_hotKey.key(), -1, QString(), true);
+    if (key == -1)
+        return;
+    m_hotKey.setKey(key);
+    showHotKey();
 }
 
 void ConClickMainWT::showHotKey()
 {
-    const QString name = m_desktopHotKey.isEmpty() ? keyName(m_hotKey) : m_desktopHotKey;
+    const QString name = m_hotKey.name();
     m_hotKeyLabel->setText(name);
     m_beginClickBtn->setText("开始连点(" + name + ")");
     m_superClickBtn->setText("关闭连点(" + name + ")");
@@ -339,13 +332,13 @@ void ConClickMainWT::stopClicking()
 
 void ConClickMainWT::showDesktopHotKey(const QString& trigger)
 {
-    m_desktopHotKey = trigger;
+    m_hotKey.setDesktopKey(trigger);
     showHotKey();
 }
 
 void ConClickMainWT::setDesktopCommand(const QString& command)
 {
-    m_desktopCommand = command;
+    m_hotKey.setDesktopCommand(command);
 }
 
 void ConClickMainWT::toggleClicking()
@@ -367,9 +360,11 @@ void ConClickMainWT::onGetPosBtnClicked(bool)
 {
     const platform::WindowHandle relativeTo =
         m_winMode == CON_CLICK_MODE_BACKGROUND ? m_winInfo.handle() : platform::WindowHandle(0);
-    m_interacting = true;
-    const bool picked = m_mousePosWT->pick(MouseHook::Con, relativeTo, m_xEdit, m_yEdit);
-    m_interacting = false;
+    bool picked = false;
+    {
+        const PageHotKey::Interaction open(m_hotKey);
+        picked = m_mousePosWT->pick(MouseHook::Con, relativeTo, m_xEdit, m_yEdit);
+    }
     if (!picked)
         noticePickUnavailable(this);
 }
@@ -379,9 +374,11 @@ void ConClickMainWT::onAddAreaBtnClicked(bool)
     m_addAreaDialog->setWinMode(m_winMode);
     if (m_winMode == CON_CLICK_MODE_BACKGROUND)
         m_addAreaDialog->setTargetWindow(m_winInfo.handle());
-    m_interacting = true;
-    const int result = m_addAreaDialog->exec();
-    m_interacting = false;
+    int result = QDialog::Rejected;
+    {
+        const PageHotKey::Interaction open(m_hotKey);
+        result = m_addAreaDialog->exec();
+    }
     if (result != QDialog::Accepted)
         return;
     m_areaPoints = m_addAreaDialog->areaPoints();
@@ -400,9 +397,11 @@ void ConClickMainWT::onSuperBtnClicked(bool)
 {
     showMode(true);
     auto* picker = new GetHWNDWinDialog(this);
-    m_interacting = true;
-    const int result = picker->exec();
-    m_interacting = false;
+    int result = QDialog::Rejected;
+    {
+        const PageHotKey::Interaction open(m_hotKey);
+        result = picker->exec();
+    }
     if (result == QDialog::Accepted) {
         m_winMode = CON_CLICK_MODE_BACKGROUND;
         m_winInfo.setHandle(picker->winInfo().handle());

@@ -2,6 +2,7 @@
 
 #include "clicking/clickform.h"
 #include "clicking/conclickthread.h"
+#include "clicking/pagehotkey.h"
 #include "targeting/wininfo.h"
 
 #include <QVector>
@@ -43,9 +44,9 @@ public:
     // The command line offered by the hot-key dialog where no global key can
     // be heard (empty: none).
     void setDesktopCommand(const QString& command);
-    QString desktopCommand() const { return m_desktopCommand; }
+    QString desktopCommand() const { return m_hotKey.desktopCommand(); }
 
-    int hotKey() const { return m_hotKey; }
+    int hotKey() const { return m_hotKey.key(); }
     bool isClicking() const;
     ConClickThread* thread() const;
     int winMode() const { return m_winMode; }
@@ -106,12 +107,7 @@ private:
     void showHotKey();
     void notice(const QString& text);
 
-    int m_hotKey = 119;
-    QString m_desktopHotKey;
-    QString m_desktopCommand;
-    // The page's own dialogs and overlays take the keyboard while they are
-    // open; its hot-key does not start clicking under them.
-    bool m_interacting = false;
+    PageHotKey m_hotKey{119};
     ClickingRun* m_run = nullptr;
     int m_winMode;
     WinInfo m_winInfo;

@@ -8,7 +8,6 @@
 #include "context/sizepresets.h"
 #include "hooks/globalkeyevent.h"
 #include "keys/keyname.h"
-#include "keycapture/keypressdialog.h"
 #include "widgets/mycombobox.h"
 #include "widgets/mydialog.h"
 #include "widgets/mylineedit.h"
@@ -180,37 +179,25 @@ KeyClickThread* KeyClickMainWT::keyClick()
 
 void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
 {
-    if (hotKeyToggles(*event, winKey, m_hotKey, isPressing(), m_interacting))
+    if (m_hotKey.toggles(*event, winKey, isPressing()))
         toggleKeyPressing();
     delete event;
 }
 
-int KeyClickMainWT::captureKey(int initialKey, int refused, const QString& why, bool forHotKey)
-{
-    auto* dialog = new KeyPressDialog(initialKey, this);
-    dialog->refuseKey(refused, why);
-    if (forHotKey && !m_desktopCommand.isEmpty())
-        dialog->offerDesktopCommand(m_desktopCommand);
-    m_interacting = true;
-    const int key = dialog->exec() == QDialog::Accepted ? dialog->key() : -1;
-    m_interacting = false;
-    dialog->deleteLater();
-    return key;
-}
-
 void KeyClickMainWT::onHotKeyChangeBtnClicked(bool)
 {
-    const int key =
-        captureKey(m_hotKey, m_keyCode, "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！", true);
+    // A key presser that pressed its own start/stop key would stop at once.
+    const int key = m_hotKey.capture(this, m_hotKey.key(), m_keyCode,
+                                     "这个键是要连点的按键，不能同时作为开始/停止热键，请换一个键！", true);
     if (key == -1)
         return;
-    m_hotKey = key;
+    m_hotKey.setKey(key);
     showHotKey();
 }
 
 void KeyClickMainWT::showHotKey()
 {
-    const QString name = m_desktopHotKey.isEmpty() ? keyName(m_hotKey) : m_desktopHotKey;
+    const QString name = m_hotKey.name();
     m_hotKeyEdit->setText(name);
     m_beginClickBtn->setText("开始连点(" + name + ")");
     m_closeClickBtn->setText("关闭连点(" + name + ")");
@@ -229,7 +216,8 @@ void KeyClickMainWT::onCloseClickBtnClicked(bool)
 
 void KeyClickMainWT::onMuitiChooseKeyBtn(bool)
 {
-    const int key = captureKey(m_keyCode, m_hotKey, "这个键是连点的开始/停止热键，按下它会立刻停止连点，请换一个键！");
+    const int key = m_hotKey.capture(this, m_keyCode, m_hotKey.key(),
+                                     "这个键是连点的开始/停止热键，按下它会立刻停止连点，请换一个键！");
     if (key == -1)
         return;
     m_keyCode = key;
@@ -273,13 +261,13 @@ void KeyClickMainWT::stopKeyPressing()
 
 void KeyClickMainWT::showDesktopHotKey(const QString& trigger)
 {
-    m_desktopHotKey = trigger;
+    m_hotKey.setDesktopKey(trigger);
     showHotKey();
 }
 
 void KeyClickMainWT::setDesktopCommand(const QString& command)
 {
-    m_desktopCommand = command;
+    m_hotKey.setDesktopCommand(command);
 }
 
 void KeyClickMainWT::toggleKeyPressing()

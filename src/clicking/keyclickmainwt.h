@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clicking/keyclickthread.h"
+#include "clicking/pagehotkey.h"
 
 #include <QWidget>
 
@@ -35,9 +36,9 @@ public:
     // The command line offered by the hot-key dialog where no global key can
     // be heard (empty: none).
     void setDesktopCommand(const QString& command);
-    QString desktopCommand() const { return m_desktopCommand; }
+    QString desktopCommand() const { return m_hotKey.desktopCommand(); }
 
-    int hotKey() const { return m_hotKey; }
+    int hotKey() const { return m_hotKey.key(); }
     int keyCode() const { return m_keyCode; }
     int shiftCode() const { return m_shiftCode; }
     int altCode() const { return m_altCode; }
@@ -87,24 +88,14 @@ private:
     void buildForm();
     void showHotKey();
     // Runs a key capture dialog; the chosen key, or -1 when it was cancelled.
-    // The key chosen, or -1; refused is the key the other field holds, which
-    // this one cannot take (a key presser that pressed its own start/stop key
-    // would stop itself at once).
-    // The hot-key's dialog also offers the desktop command, when there is one.
-    int captureKey(int initialKey, int refused, const QString& why, bool forHotKey = false);
     const Modifier* modifierOf(const QObject* box) const;
 
-    int m_hotKey = 119;
-    QString m_desktopHotKey;
-    QString m_desktopCommand;
+    PageHotKey m_hotKey{119};
     int m_keyCode = -1;
     int m_shiftCode = -1;
     int m_altCode = -1;
     int m_ctrlCode = -1;
     int m_winCode = -1;
-    // The key capture dialog takes the keyboard while it is open; the
-    // hot-key does not start pressing under it.
-    bool m_interacting = false;
     ClickingRun* m_run = nullptr;
 
     MyLineEdit* m_hotKeyEdit = nullptr;
