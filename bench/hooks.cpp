@@ -313,15 +313,14 @@ int main(int argc, char** argv)
         return 1;
 
     Arrivals arrivals(size_t(kLatencyEvents + kQuietEvents + kBurstEvents));
-    QObject::connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, [&](QKeyEvent* event, int) {
+    GlobalKeyEvent::listen(KeyHook::Recorder, &app, [&](const QKeyEvent& event, int) {
         const int i = arrivals.count.load();
         if (size_t(i) < arrivals.times.size()) {
             arrivals.times[size_t(i)] = Clock::now();
-            arrivals.presses[size_t(i)] = event->type() == QEvent::KeyPress;
-            arrivals.keycodes[size_t(i)] = int(event->nativeScanCode()) + 8;
+            arrivals.presses[size_t(i)] = event.type() == QEvent::KeyPress;
+            arrivals.keycodes[size_t(i)] = int(event.nativeScanCode()) + 8;
         }
         arrivals.count.store(i + 1);
-        delete event;
     });
     Results results;
     std::thread injector([&] {

@@ -84,13 +84,12 @@ int main(int argc, char** argv)
     QObject::disconnect(GlobalMouseEvent::instance(), &GlobalMouseEvent::mouseEvent, page.get(), nullptr);
     std::vector<Clock::time_point> arrivals;
     Samples perEventUs;
-    QObject::connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::mouseEvent, page.get(),
-                     [&](QMouseEvent* event) {
-                         const Clock::time_point start = Clock::now();
-                         arrivals.push_back(start);
-                         page->on_mouseEvent(event);
-                         perEventUs.add(ms(Clock::now() - start) * 1000.0);
-                     });
+    GlobalMouseEvent::listen(MouseHook::Recorder, page.get(), [&](const QMouseEvent& event) {
+        const Clock::time_point start = Clock::now();
+        arrivals.push_back(start);
+        page->on_mouseEvent(event);
+        perEventUs.add(ms(Clock::now() - start) * 1000.0);
+    });
     QTimer::singleShot(0, page.get(), [] {
         if (auto* dialog = qobject_cast<RecordDialog*>(QApplication::activeModalWidget()))
             dialog->ok();

@@ -54,8 +54,7 @@ ConClickMainWT::ConClickMainWT(QWidget* parent)
     m_mousePosWT = new CommonMousePosWT(this);
     m_mousePosWT->hide();
 
-    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::conCliKeyEvent, this, &ConClickMainWT::on_keyEvent,
-            Qt::DirectConnection);
+    GlobalKeyEvent::listen(KeyHook::ConCli, this, [this](const QKeyEvent& event, int winKey) { on_keyEvent(event, winKey); });
 }
 
 void ConClickMainWT::buildForm()
@@ -266,11 +265,10 @@ ConClickThread* ConClickMainWT::conClick()
                               m_areaPoints, m_cliPosCom->currentIndex(), m_winMode, m_winInfo.handle());
 }
 
-void ConClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
+void ConClickMainWT::on_keyEvent(const QKeyEvent& event, int winKey)
 {
-    if (m_hotKey.toggles(*event, winKey, isClicking()))
+    if (m_hotKey.toggles(event, winKey, isClicking()))
         toggleClicking();
-    delete event;
 }
 
 void ConClickMainWT::onHotKeyChangeBtnClicked(bool)

@@ -46,8 +46,7 @@ KeyClickMainWT::KeyClickMainWT(QWidget* parent)
     m_run = new ClickingRun(this);
     connect(m_run, &ClickingRun::started, this, &KeyClickMainWT::runStarted);
     connect(m_run, &ClickingRun::ended, this, &KeyClickMainWT::runEnded);
-    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyClickHotKeyEvent, this,
-            &KeyClickMainWT::on_keyEvent, Qt::DirectConnection);
+    GlobalKeyEvent::listen(KeyHook::KeyClick, this, [this](const QKeyEvent& event, int winKey) { on_keyEvent(event, winKey); });
 }
 
 void KeyClickMainWT::buildForm()
@@ -177,11 +176,10 @@ KeyClickThread* KeyClickMainWT::keyClick()
                               m_winCode);
 }
 
-void KeyClickMainWT::on_keyEvent(QKeyEvent* event, int winKey)
+void KeyClickMainWT::on_keyEvent(const QKeyEvent& event, int winKey)
 {
-    if (m_hotKey.toggles(*event, winKey, isPressing()))
+    if (m_hotKey.toggles(event, winKey, isPressing()))
         toggleKeyPressing();
-    delete event;
 }
 
 void KeyClickMainWT::onHotKeyChangeBtnClicked(bool)

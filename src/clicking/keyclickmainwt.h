@@ -69,8 +69,8 @@ signals:
 
 public slots:
     void onSplitComCurIndexChanged(int index);
-    // The hot-key listener; it owns the event.
-    void on_keyEvent(QKeyEvent* event, int winKey);
+    // The hot-key listener.
+    void on_keyEvent(const QKeyEvent& event, int winKey);
     void onHotKeyChangeBtnClicked(bool checked = false);
     void onBeginClickBtnCLicked(bool checked = false);
     void onCloseClickBtnClicked(bool checked = false);

@@ -1,29 +1,34 @@
 #pragma once
 
+#include "hooks/globalhooks.h"
+
 #include <QObject>
+
+#include <functional>
 
 class QKeyEvent;
 
-// The signal hub of the global keyboard hooks: each installed keyboard hook
-// instance (see globalhooks.h) emits its own signal for every key event of the
-// desktop. The event belongs to the receiver, which deletes it; winKey is the
-// event's virtual key.
+// The hub of the global keyboard hooks: every key event of the desktop goes
+// to each installed keyboard hook instance (see globalhooks.h) as a value on
+// the one signal, named by the instance it is for; winKey is its virtual
+// key. A consumer listens for its instance with listen().
 class GlobalKeyEvent : public QObject {
     Q_OBJECT
 public:
     // The process's one instance, created on first use.
     static GlobalKeyEvent* instance();
 
+    using Receiver = std::function<void(const QKeyEvent& event, int winKey)>;
+    // Calls receiver, at once and on the interface thread, with the events of
+    // the hook instance hook until context goes or the connection is cut.
+    static QMetaObject::Connection listen(KeyHook hook, const QObject* context, const Receiver& receiver);
+
 signals:
-    void keyEvent(QKeyEvent* event, int winKey);
-    void conCliKeyEvent(QKeyEvent* event, int winKey);
-    void hongHotKeyEvent(QKeyEvent* event, int winKey);
-    void keyClickHotKeyEvent(QKeyEvent* event, int winKey);
-    void choKKeyEvent(QKeyEvent* event, int winKey);
+    void keyEvent(KeyHook hook, const QKeyEvent& event, int winKey);
 
 private:
     friend class HookChain;
     GlobalKeyEvent() = default;
-    // Emits the signal and deletes the event when nothing receives it.
-    void hand(void (GlobalKeyEvent::*signal)(QKeyEvent*, int), QKeyEvent* event, int winKey);
+    // Whether anything listens, so that no event is made for nobody.
+    bool heard() const;
 };

@@ -10,20 +10,31 @@ GlobalMouseEvent* GlobalMouseEvent::instance()
     return &hub;
 }
 
-void GlobalMouseEvent::hand(void (GlobalMouseEvent::*signal)(QMouseEvent*), QMouseEvent* event)
+QMetaObject::Connection GlobalMouseEvent::listen(MouseHook hook, const QObject* context, const MouseReceiver& receiver)
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(signal))) {
-        delete event;
-        return;
-    }
-    emit(this->*signal)(event);
+    return connect(
+        instance(), &GlobalMouseEvent::mouseEvent, context,
+        [hook, receiver](MouseHook from, const QMouseEvent& event) {
+            if (from == hook)
+                receiver(event);
+        },
+        Qt::DirectConnection);
 }
 
-void GlobalMouseEvent::hand(void (GlobalMouseEvent::*signal)(QWheelEvent*), QWheelEvent* event)
+QMetaObject::Connection GlobalMouseEvent::listenToWheel(MouseHook hook, const QObject* context,
+                                                        const WheelReceiver& receiver)
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(signal))) {
-        delete event;
-        return;
-    }
-    emit(this->*signal)(event);
+    return connect(
+        instance(), &GlobalMouseEvent::wheelEvent, context,
+        [hook, receiver](MouseHook from, const QWheelEvent& event) {
+            if (from == hook)
+                receiver(event);
+        },
+        Qt::DirectConnection);
+}
+
+bool GlobalMouseEvent::heard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&GlobalMouseEvent::mouseEvent))
+        || isSignalConnected(QMetaMethod::fromSignal(&GlobalMouseEvent::wheelEvent));
 }

@@ -1,38 +1,39 @@
 #pragma once
 
+#include "hooks/globalhooks.h"
+
 #include <QObject>
+
+#include <functional>
 
 class QMouseEvent;
 class QWheelEvent;
 
-// The signal hub of the global mouse hooks: each installed mouse hook instance
-// (see globalhooks.h) emits its own mouse signal for every move, press and
-// release of the desktop's pointer, and its own wheel signal for every wheel
-// step. The event belongs to the receiver, which deletes it.
+// The hub of the global mouse hooks: every move, press and release of the
+// desktop's pointer, and every wheel step, goes to each installed mouse hook
+// instance (see globalhooks.h) as a value on one signal, named by the
+// instance it is for. A consumer listens for its instance with listen().
 class GlobalMouseEvent : public QObject {
     Q_OBJECT
 public:
     // The process's one instance, created on first use.
     static GlobalMouseEvent* instance();
 
+    using MouseReceiver = std::function<void(const QMouseEvent& event)>;
+    using WheelReceiver = std::function<void(const QWheelEvent& event)>;
+    // Call the receiver, at once and on the interface thread, with the events
+    // of the hook instance hook until context goes or the connection is cut.
+    static QMetaObject::Connection listen(MouseHook hook, const QObject* context, const MouseReceiver& receiver);
+    static QMetaObject::Connection listenToWheel(MouseHook hook, const QObject* context,
+                                                 const WheelReceiver& receiver);
+
 signals:
-    void mouseEvent(QMouseEvent* event);
-    void wheelEvent(QWheelEvent* event);
-    void conMouseEvent(QMouseEvent* event);
-    void conWheelEvent(QWheelEvent* event);
-    void hongMouseEvent(QMouseEvent* event);
-    void hongWheelEvent(QWheelEvent* event);
-    void addAreaMouseEvent(QMouseEvent* event);
-    void addAreaWheelEvent(QWheelEvent* event);
-    void getWinMouseEvent(QMouseEvent* event);
-    void getWinWheelEvent(QWheelEvent* event);
-    void getHWNDWinMouseEvent(QMouseEvent* event);
-    void getHWNDWinWheelEvent(QWheelEvent* event);
+    void mouseEvent(MouseHook hook, const QMouseEvent& event);
+    void wheelEvent(MouseHook hook, const QWheelEvent& event);
 
 private:
     friend class HookChain;
     GlobalMouseEvent() = default;
-    // Emit the signal and delete the event when nothing receives it.
-    void hand(void (GlobalMouseEvent::*signal)(QMouseEvent*), QMouseEvent* event);
-    void hand(void (GlobalMouseEvent::*signal)(QWheelEvent*), QWheelEvent* event);
+    // Whether anything listens, so that no event is made for nobody.
+    bool heard() const;
 };

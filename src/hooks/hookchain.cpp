@@ -3,7 +3,6 @@
 #include "hooks/globalkeyevent.h"
 #include "hooks/globalmouseevent.h"
 #include "hooks/hookevents.h"
-#include "hooks/hooksignals.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -100,11 +99,14 @@ void HookChain::keyObserved(const platform::KeyHookRecord& record)
     for (KeyHook hook : chain) {
         if (!isInstalled(hook))
             continue;
+        GlobalKeyEvent* hub = GlobalKeyEvent::instance();
+        if (!hub->heard())
+            return;
         platform::Platform& desktop = platform::current();
-        QKeyEvent* event = keyEventFromRecord(
-            record, desktop.observer().keyboardState(), desktop.keyboardLayout());
+        const std::optional<QKeyEvent> event =
+            keyEventFromRecord(record, desktop.observer().keyboardState(), desktop.keyboardLayout());
         if (event)
-            GlobalKeyEvent::instance()->hand(keySignalOf(hook), event, record.vkCode);
+            emit hub->keyEvent(hook, *event, record.vkCode);
     }
 }
 
@@ -114,12 +116,12 @@ void HookChain::mouseObserved(const platform::MouseHookRecord& record)
     for (MouseHook hook : chain) {
         if (!isInstalled(hook))
             continue;
-        QInputEvent* event = mouseEventFromRecord(record);
-        if (!event)
-            continue;
-        if (event->type() == QEvent::Wheel)
-            GlobalMouseEvent::instance()->hand(wheelSignalOf(hook), static_cast<QWheelEvent*>(event));
-        else
-            GlobalMouseEvent::instance()->hand(mouseSignalOf(hook), static_cast<QMouseEvent*>(event));
+        GlobalMouseEvent* hub = GlobalMouseEvent::instance();
+        if (!hub->heard())
+            return;
+        if (const std::optional<QWheelEvent> wheel = wheelEventFromRecord(record))
+            emit hub->wheelEvent(hook, *wheel);
+        else if (const std::optional<QMouseEvent> event = mouseEventFromRecord(record))
+            emit hub->mouseEvent(hook, *event);
     }
 }

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-QKeyEvent* keyEventFromRecord(const platform::KeyHookRecord& record,
+std::optional<QKeyEvent> keyEventFromRecord(const platform::KeyHookRecord& record,
     const platform::KeyboardState& state, platform::KeyboardLayout& layout)
 {
     using namespace platform;
@@ -30,20 +30,20 @@ QKeyEvent* keyEventFromRecord(const platform::KeyHookRecord& record,
         type = QEvent::KeyRelease;
         break;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 
     const int key = keyToQt(record.vkCode, record.scanCode, state, layout);
     const QString text = keyText(record.vkCode, record.scanCode, state, layout);
     const bool wasDown = state.isDown(record.vkCode);
     const bool autoRepeat = type == QEvent::KeyPress ? wasDown : !wasDown;
-    auto* event = new QKeyEvent(type, key, keyboardModifiers(state), quint32(record.scanCode),
-        quint32(record.vkCode), nativeModifiers(record.flags, state), text, autoRepeat, 1);
-    event->setTimestamp(record.time);
+    QKeyEvent event(type, key, keyboardModifiers(state), quint32(record.scanCode), quint32(record.vkCode),
+        nativeModifiers(record.flags, state), text, autoRepeat, 1);
+    event.setTimestamp(record.time);
     return event;
 }
 
-QInputEvent* mouseEventFromRecord(const platform::MouseHookRecord& record)
+std::optional<QMouseEvent> mouseEventFromRecord(const platform::MouseHookRecord& record)
 {
     using namespace platform;
     const QPointF pos(record.x, record.y);
@@ -77,19 +77,25 @@ QInputEvent* mouseEventFromRecord(const platform::MouseHookRecord& record)
         else if (high == XBUTTON2)
             button = Qt::XButton2;
         else
-            return nullptr;
+            return std::nullopt;
         type = record.message == WM_XBUTTONDOWN ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
         break;
-    case WM_MOUSEWHEEL: {
-        auto* wheel = new QWheelEvent(pos, pos, QPoint(), QPoint(0, qint16(quint16(high))),
-            Qt::MiddleButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        wheel->setTimestamp(record.time);
-        return wheel;
-    }
     default:
-        return nullptr;
+        return std::nullopt;
     }
-    auto* event = new QMouseEvent(type, pos, pos, pos, button, button, Qt::NoModifier);
-    event->setTimestamp(record.time);
+    QMouseEvent event(type, pos, pos, pos, button, button, Qt::NoModifier);
+    event.setTimestamp(record.time);
     return event;
+}
+
+std::optional<QWheelEvent> wheelEventFromRecord(const platform::MouseHookRecord& record)
+{
+    if (record.message != platform::WM_MOUSEWHEEL)
+        return std::nullopt;
+    const QPointF pos(record.x, record.y);
+    const quint32 high = record.mouseData >> 16;
+    QWheelEvent wheel(pos, pos, QPoint(), QPoint(0, qint16(quint16(high))), Qt::MiddleButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    wheel.setTimestamp(record.time);
+    return wheel;
 }

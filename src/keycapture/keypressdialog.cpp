@@ -69,8 +69,8 @@ KeyPressDialog::KeyPressDialog(int initialKey, QWidget* parent)
         hint->setStyleSheet("QLabel{color:#E04040;}");
         m_okButton->setEnabled(false);
     }
-    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::choKKeyEvent, this, &KeyPressDialog::onKeyEvent,
-            Qt::DirectConnection);
+    m_listening = GlobalKeyEvent::listen(KeyHook::ChoK, this,
+                                         [this](const QKeyEvent& event, int winKey) { onKeyEvent(event, winKey); });
 }
 
 KeyPressDialog::~KeyPressDialog()
@@ -132,14 +132,13 @@ void KeyPressDialog::cancel()
     close();
 }
 
-void KeyPressDialog::onKeyEvent(QKeyEvent* event, int winKey)
+void KeyPressDialog::onKeyEvent(const QKeyEvent& event, int winKey)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event.type() == QEvent::KeyPress) {
         m_key = winKey;
         m_keyLabel->setText(keyName(winKey));
     }
     qDebug().noquote() << "keyboard str is:" << keyName(m_key);
-    delete event;
 }
 
 void KeyPressDialog::done(int result)
@@ -162,7 +161,7 @@ void KeyPressDialog::keyPressEvent(QKeyEvent* event)
 
 void KeyPressDialog::stopCapture()
 {
-    disconnect(GlobalKeyEvent::instance(), &GlobalKeyEvent::choKKeyEvent, this, &KeyPressDialog::onKeyEvent);
+    disconnect(m_listening);
     // Once only: the hook is one for every capture, and a dialog deleted
     // late (deleteLater) must not take away the next dialog's.
     if (m_capturing)

@@ -34,7 +34,7 @@ public:
 public slots:
     void ok();
     void cancel();
-    void onKeyEvent(QKeyEvent* event, int winKey);
+    void onKeyEvent(const QKeyEvent& event, int winKey);
 
     // Every way out (confirm, cancel, Escape, the window's close) ends the
     // capture.
@@ -51,6 +51,7 @@ private:
 
     int m_key;
     bool m_capturing = false;
+    QMetaObject::Connection m_listening;
     int m_refusedKey = -1;
     QString m_refusedWhy;
     MyKeyLabel* m_keyLabel;

@@ -45,8 +45,7 @@ MouseHongWT::MouseHongWT(QWidget* parent)
     connect(m_buttonBar->createBtn(), &QPushButton::clicked, this, &MouseHongWT::onCreateScriptBtnClicked);
     connect(m_buttonBar->importBtn(), &QPushButton::clicked, this, &MouseHongWT::onImportBtnClicked);
     connect(m_buttonBar->exportBtn(), &QPushButton::clicked, this, &MouseHongWT::onExportBtnClicked);
-    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::hongHotKeyEvent, this, &MouseHongWT::on_keyEvent,
-            Qt::DirectConnection);
+    GlobalKeyEvent::listen(KeyHook::Hong, this, [this](const QKeyEvent& event, int winKey) { on_keyEvent(event, winKey); });
     loadRows();
 }
 
@@ -66,10 +65,9 @@ QString MouseHongWT::prepareRun(const QString& name, RunContext* context)
         .arg(context->windowClass, context->windowTitle);
 }
 
-void MouseHongWT::on_keyEvent(QKeyEvent* event, int winKey)
+void MouseHongWT::on_keyEvent(const QKeyEvent& event, int winKey)
 {
-    const bool press = event->type() == QEvent::KeyPress && !event->isAutoRepeat();
-    delete event;
+    const bool press = event.type() == QEvent::KeyPress && !event.isAutoRepeat();
     if (!isHotKey(winKey) || !press)
         return;
     qDebug() << "stopPlayingScript=====================," << !dialogOpen();

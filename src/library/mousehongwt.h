@@ -24,8 +24,8 @@ signals:
 public slots:
     void onEditScriptBtnClicked(bool checked = false) override;
     void onCreateScriptBtnClicked(bool checked = false);
-    // The page's hot-key listener; it owns the event.
-    void on_keyEvent(QKeyEvent* event, int winKey);
+    // The page's hot-key listener.
+    void on_keyEvent(const QKeyEvent& event, int winKey);
 
 protected:
     QString prepareRun(const QString& name, RunContext* context) override;

@@ -2,7 +2,6 @@
 
 #include "context/mycontext.h"
 #include "hooks/globalmouseevent.h"
-#include "hooks/hooksignals.h"
 #include "platform/platform.h"
 #include "targeting/coordmapping.h"
 
@@ -82,8 +81,8 @@ bool CommonMousePosWT::pick(MouseHook hook, platform::WindowHandle relativeTo, Q
     }
     m_relativeTo = relativeTo;
     setTargets(xEdit, yEdit);
-    const QMetaObject::Connection connection = connect(GlobalMouseEvent::instance(), mouseSignalOf(hook), this,
-                                                       &CommonMousePosWT::onMouseEvent, Qt::DirectConnection);
+    const QMetaObject::Connection connection =
+        GlobalMouseEvent::listen(hook, this, [this](const QMouseEvent& event) { onMouseEvent(event); });
     const QPoint pointer = platform::current().input().cursorPos();
     showPosition(pointer, toValue(pointer));
     exec();
@@ -93,13 +92,12 @@ bool CommonMousePosWT::pick(MouseHook hook, platform::WindowHandle relativeTo, Q
     return true;
 }
 
-void CommonMousePosWT::onMouseEvent(QMouseEvent* event)
+void CommonMousePosWT::onMouseEvent(const QMouseEvent& event)
 {
-    if (event->type() == QEvent::MouseMove)
-        showPosition(event->globalPos(), toValue(event->globalPos()));
-    else if (event->type() == QEvent::MouseButtonRelease)
+    if (event.type() == QEvent::MouseMove)
+        showPosition(event.globalPos(), toValue(event.globalPos()));
+    else if (event.type() == QEvent::MouseButtonRelease)
         finish();
-    delete event;
 }
 
 void CommonMousePosWT::showEvent(QShowEvent* event)

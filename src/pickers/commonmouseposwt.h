@@ -40,7 +40,7 @@ public:
     int exec() override;
 
 public slots:
-    void onMouseEvent(QMouseEvent* event);
+    void onMouseEvent(const QMouseEvent& event);
 
 protected:
     void showEvent(QShowEvent* event) override;

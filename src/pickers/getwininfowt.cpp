@@ -3,7 +3,6 @@
 #include "context/mycontext.h"
 #include "context/sizepresets.h"
 #include "hooks/globalmouseevent.h"
-#include "hooks/hooksignals.h"
 #include "platform/platform.h"
 #include "targeting/wininfo.h"
 
@@ -50,8 +49,8 @@ bool GetWinInfoWT::pick(MouseHook hook, WinInfo* record, QLineEdit* titleField)
     }
     m_record = record;
     m_titleField = titleField;
-    const QMetaObject::Connection connection = connect(GlobalMouseEvent::instance(), mouseSignalOf(hook), this,
-                                                       &GetWinInfoWT::onMouseEvent, Qt::DirectConnection);
+    const QMetaObject::Connection connection =
+        GlobalMouseEvent::listen(hook, this, [this](const QMouseEvent& event) { onMouseEvent(event); });
     placeCrosshair(platform::current().input().cursorPos());
     m_crosshair->show();
     exec();
@@ -63,15 +62,14 @@ bool GetWinInfoWT::pick(MouseHook hook, WinInfo* record, QLineEdit* titleField)
     return true;
 }
 
-void GetWinInfoWT::onMouseEvent(QMouseEvent* event)
+void GetWinInfoWT::onMouseEvent(const QMouseEvent& event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        takeWindowAt(event->globalPos());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (event.type() == QEvent::MouseMove) {
+        takeWindowAt(event.globalPos());
+    } else if (event.type() == QEvent::MouseButtonRelease) {
         m_crosshair->hide();
         accept();
     }
-    delete event;
 }
 
 void GetWinInfoWT::placeCrosshair(const QPoint& pos)

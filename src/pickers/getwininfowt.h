@@ -26,7 +26,7 @@ public:
     QLabel* crosshair() const { return m_crosshair; }
 
 public slots:
-    void onMouseEvent(QMouseEvent* event);
+    void onMouseEvent(const QMouseEvent& event);
 
 private:
     void placeCrosshair(const QPoint& pos);

@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include <memory>
 
 namespace {
 
@@ -71,12 +70,10 @@ RecorderWT::RecorderWT(QWidget* parent)
     connect(m_exportBtn, &QPushButton::clicked, this, &RecorderWT::onExportBtnClicked);
     connect(m_recordingWT, &RecordingWT::stopRequested, this, [this] { onStopRecordBtnClicked(); });
 
-    connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, this, &RecorderWT::on_keyEvent,
-            Qt::DirectConnection);
-    connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::mouseEvent, this, &RecorderWT::on_mouseEvent,
-            Qt::DirectConnection);
-    connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::wheelEvent, this, &RecorderWT::on_wheelEvent,
-            Qt::DirectConnection);
+    GlobalKeyEvent::listen(KeyHook::Recorder, this, [this](const QKeyEvent& event, int winKey) { on_keyEvent(event, winKey); });
+    GlobalMouseEvent::listen(MouseHook::Recorder, this, [this](const QMouseEvent& event) { on_mouseEvent(event); });
+    GlobalMouseEvent::listenToWheel(MouseHook::Recorder, this,
+                                    [this](const QWheelEvent& event) { on_wheelEvent(event); });
     loadRows();
 }
 
@@ -174,10 +171,9 @@ void RecorderWT::record(quint32 eventTime, const QString& line)
     notice(QStringLiteral("录制文件写入失败（%1），录制已停止，已写入的内容保留在文件中。").arg(error));
 }
 
-void RecorderWT::on_keyEvent(QKeyEvent* event, int winKey)
+void RecorderWT::on_keyEvent(const QKeyEvent& event, int winKey)
 {
-    const std::unique_ptr<QKeyEvent> owned(event);
-    const bool press = event->type() == QEvent::KeyPress;
+    const bool press = event.type() == QEvent::KeyPress;
     // Keys typed into one of the page's dialogs trigger nothing; a replay
     // rests the record key, a recording the script keys.
     RecorderKeyState state;
@@ -185,7 +181,7 @@ void RecorderWT::on_keyEvent(QKeyEvent* event, int winKey)
     state.recordHotKey = m_recordHotKey;
     state.recordHotKeyEnabled = !dialogOpen() && !isRunning();
     state.scriptHotKeysEnabled = !dialogOpen() && !m_recording;
-    switch (recorderKeyAction(state, winKey, press, event->isAutoRepeat(), isHotKey(winKey))) {
+    switch (recorderKeyAction(state, winKey, press, event.isAutoRepeat(), isHotKey(winKey))) {
     case RecorderKeyAction::ToggleRecording:
         qDebug() << "=======================================begin or stop recording";
         if (m_recording)
@@ -208,48 +204,46 @@ void RecorderWT::on_keyEvent(QKeyEvent* event, int winKey)
                 m_confirmKeyDown = false;
                 return;
             }
-            if (pauseBetween(m_confirmedAt, quint32(event->timestamp())) > 0)
+            if (pauseBetween(m_confirmedAt, quint32(event.timestamp())) > 0)
                 m_confirmKeyDown = false;
         }
-        record(quint32(event->timestamp()), keyLine(press, winKey));
+        record(quint32(event.timestamp()), keyLine(press, winKey));
         return;
     case RecorderKeyAction::Ignore:
         return;
     }
 }
 
-void RecorderWT::on_mouseEvent(QMouseEvent* event)
+void RecorderWT::on_mouseEvent(const QMouseEvent& event)
 {
-    const std::unique_ptr<QMouseEvent> owned(event);
     if (!m_recording)
         return;
     // What the overlay takes never reaches the program below it: a press on
     // it, its release wherever that happens, and moves over it.
-    switch (event->type()) {
+    switch (event.type()) {
     case QEvent::MouseButtonPress:
-        if (m_recordingWT->covers(event->globalPos())) {
-            m_overlayButtons |= event->button();
+        if (m_recordingWT->covers(event.globalPos())) {
+            m_overlayButtons |= event.button();
             return;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (m_overlayButtons & event->button()) {
-            m_overlayButtons &= ~event->button();
+        if (m_overlayButtons & event.button()) {
+            m_overlayButtons &= ~event.button();
             return;
         }
         break;
     default:
-        if (m_recordingWT->covers(event->globalPos()))
+        if (m_recordingWT->covers(event.globalPos()))
             return;
         break;
     }
-    record(quint32(event->timestamp()), mouseLine(*event));
+    record(quint32(event.timestamp()), mouseLine(event));
 }
 
-void RecorderWT::on_wheelEvent(QWheelEvent* event)
+void RecorderWT::on_wheelEvent(const QWheelEvent& event)
 {
-    const std::unique_ptr<QWheelEvent> owned(event);
-    qDebug() << "wheel" << (event->angleDelta().y() > 0 ? "forward" : "backward") << "at" << event->globalPosition().toPoint();
+    qDebug() << "wheel" << (event.angleDelta().y() > 0 ? "forward" : "backward") << "at" << event.globalPosition().toPoint();
 }
 
 QString RecorderWT::prepareRun(const QString&, RunContext*)

@@ -43,9 +43,9 @@ public slots:
     void onBeginRecordBtnClicked(bool checked = false);
     void onStopRecordBtnClicked(bool checked = false);
     // The page's listeners of the global hooks; each owns its event.
-    void on_keyEvent(QKeyEvent* event, int winKey);
-    void on_mouseEvent(QMouseEvent* event);
-    void on_wheelEvent(QWheelEvent* event);
+    void on_keyEvent(const QKeyEvent& event, int winKey);
+    void on_mouseEvent(const QMouseEvent& event);
+    void on_wheelEvent(const QWheelEvent& event);
     // Shows the script's text.
     void onEditScriptBtnClicked(bool checked = false) override;
     void onHotKeyChangeBtnClicked(bool checked = false);

@@ -49,18 +49,17 @@ using platform::WM_KEYUP;
 
 constexpr int kF8 = 0x77;
 
-// Each page's hot-key signal, as the hooks hand it out.
+// Each page's hook, as the hub names its events.
 struct PageSignal {
     KeyHook hook;
     const char* name;
-    void (GlobalKeyEvent::*signal)(QKeyEvent*, int);
 };
 
 const PageSignal kPageSignals[] = {
-    {KeyHook::ConCli, "conCliKeyEvent", &GlobalKeyEvent::conCliKeyEvent},
-    {KeyHook::KeyClick, "keyClickHotKeyEvent", &GlobalKeyEvent::keyClickHotKeyEvent},
-    {KeyHook::Recorder, "keyEvent", &GlobalKeyEvent::keyEvent},
-    {KeyHook::Hong, "hongHotKeyEvent", &GlobalKeyEvent::hongHotKeyEvent},
+    {KeyHook::ConCli, "conCliKeyEvent"},
+    {KeyHook::KeyClick, "keyClickHotKeyEvent"},
+    {KeyHook::Recorder, "keyEvent"},
+    {KeyHook::Hong, "hongHotKeyEvent"},
 };
 
 class MainWidgetTest : public testsupport::SimDesktopTest {
@@ -71,9 +70,9 @@ protected:
         sim().simClock().setPaced(true);
         for (const PageSignal& page : kPageSignals) {
             const QString name = page.name;
-            // The pages delete the events; only the keys are kept here.
-            m_connections << QObject::connect(GlobalKeyEvent::instance(), page.signal,
-                                              [this, name](QKeyEvent*, int winKey) { m_heard << qMakePair(name, winKey); });
+            m_connections << GlobalKeyEvent::listen(page.hook, qApp, [this, name](const QKeyEvent&, int winKey) {
+                m_heard << qMakePair(name, winKey);
+            });
         }
     }
     ~MainWidgetTest() override

@@ -49,30 +49,23 @@ const KeyHook kKeyHooks[] = {KeyHook::Recorder, KeyHook::ConCli, KeyHook::Hong, 
 const MouseHook kMouseHooks[] = {MouseHook::Recorder, MouseHook::Con, MouseHook::Hong, MouseHook::AddArea,
     MouseHook::GetWin, MouseHook::GetHWNDWin};
 
-// Every hook test starts with no instance installed and the signals of all of
-// them collected; each slot owns and deletes its event, as consumers do.
+// Every hook test starts with no instance installed and the events of all of
+// them collected, named by the instance they are for.
 class GlobalHooksTest : public testsupport::SimDesktopTest {
 protected:
     GlobalHooksTest()
     {
-        GlobalKeyEvent* keys = GlobalKeyEvent::instance();
-        connectKey("keyEvent", &GlobalKeyEvent::keyEvent);
-        connectKey("conCliKeyEvent", &GlobalKeyEvent::conCliKeyEvent);
-        connectKey("hongHotKeyEvent", &GlobalKeyEvent::hongHotKeyEvent);
-        connectKey("keyClickHotKeyEvent", &GlobalKeyEvent::keyClickHotKeyEvent);
-        connectKey("choKKeyEvent", &GlobalKeyEvent::choKKeyEvent);
-        Q_UNUSED(keys);
-        connectMouse("mouseEvent", &GlobalMouseEvent::mouseEvent, "wheelEvent", &GlobalMouseEvent::wheelEvent);
-        connectMouse("conMouseEvent", &GlobalMouseEvent::conMouseEvent, "conWheelEvent",
-            &GlobalMouseEvent::conWheelEvent);
-        connectMouse("hongMouseEvent", &GlobalMouseEvent::hongMouseEvent, "hongWheelEvent",
-            &GlobalMouseEvent::hongWheelEvent);
-        connectMouse("addAreaMouseEvent", &GlobalMouseEvent::addAreaMouseEvent, "addAreaWheelEvent",
-            &GlobalMouseEvent::addAreaWheelEvent);
-        connectMouse("getWinMouseEvent", &GlobalMouseEvent::getWinMouseEvent, "getWinWheelEvent",
-            &GlobalMouseEvent::getWinWheelEvent);
-        connectMouse("getHWNDWinMouseEvent", &GlobalMouseEvent::getHWNDWinMouseEvent, "getHWNDWinWheelEvent",
-            &GlobalMouseEvent::getHWNDWinWheelEvent);
+        connectKey("keyEvent", KeyHook::Recorder);
+        connectKey("conCliKeyEvent", KeyHook::ConCli);
+        connectKey("hongHotKeyEvent", KeyHook::Hong);
+        connectKey("keyClickHotKeyEvent", KeyHook::KeyClick);
+        connectKey("choKKeyEvent", KeyHook::ChoK);
+        connectMouse("mouseEvent", "wheelEvent", MouseHook::Recorder);
+        connectMouse("conMouseEvent", "conWheelEvent", MouseHook::Con);
+        connectMouse("hongMouseEvent", "hongWheelEvent", MouseHook::Hong);
+        connectMouse("addAreaMouseEvent", "addAreaWheelEvent", MouseHook::AddArea);
+        connectMouse("getWinMouseEvent", "getWinWheelEvent", MouseHook::GetWin);
+        connectMouse("getHWNDWinMouseEvent", "getHWNDWinWheelEvent", MouseHook::GetHWNDWin);
     }
 
     ~GlobalHooksTest() override
@@ -85,34 +78,29 @@ protected:
             removeMouseHook(hook);
     }
 
-    void connectKey(const QString& name, void (GlobalKeyEvent::*signal)(QKeyEvent*, int))
+    void connectKey(const QString& name, KeyHook hook)
     {
-        m_connections << QObject::connect(GlobalKeyEvent::instance(), signal, [this, name](QKeyEvent* e, int winKey) {
+        m_connections << GlobalKeyEvent::listen(hook, qApp, [this, name](const QKeyEvent& e, int winKey) {
             // The modifiers as made: QKeyEvent::modifiers() flips the bit of a
             // modifier key's own event.
-            m_keys.push_back({name, e->type(), e->key(), e->QInputEvent::modifiers(), e->text(), e->isAutoRepeat(), winKey,
-                e->nativeScanCode(), e->nativeVirtualKey(), e->nativeModifiers()});
+            m_keys.push_back({name, e.type(), e.key(), e.QInputEvent::modifiers(), e.text(), e.isAutoRepeat(), winKey,
+                e.nativeScanCode(), e.nativeVirtualKey(), e.nativeModifiers()});
             m_order.push_back(name);
-            delete e;
             if (m_afterKey)
                 m_afterKey(name);
         });
     }
 
-    void connectMouse(const QString& mouseName, void (GlobalMouseEvent::*mouse)(QMouseEvent*),
-        const QString& wheelName, void (GlobalMouseEvent::*wheel)(QWheelEvent*))
+    void connectMouse(const QString& mouseName, const QString& wheelName, MouseHook hook)
     {
-        m_connections << QObject::connect(GlobalMouseEvent::instance(), mouse, [this, mouseName](QMouseEvent* e) {
-            m_mice.push_back(
-                {mouseName, e->type(), e->button(), e->buttons(), e->screenPos(), e->modifiers(), 0});
+        m_connections << GlobalMouseEvent::listen(hook, qApp, [this, mouseName](const QMouseEvent& e) {
+            m_mice.push_back({mouseName, e.type(), e.button(), e.buttons(), e.screenPos(), e.modifiers(), 0});
             m_order.push_back(mouseName);
-            delete e;
         });
-        m_connections << QObject::connect(GlobalMouseEvent::instance(), wheel, [this, wheelName](QWheelEvent* e) {
-            m_mice.push_back({wheelName, e->type(), Qt::NoButton, e->buttons(), e->globalPosition(),
-                e->modifiers(), e->angleDelta().y()});
+        m_connections << GlobalMouseEvent::listenToWheel(hook, qApp, [this, wheelName](const QWheelEvent& e) {
+            m_mice.push_back({wheelName, e.type(), Qt::NoButton, e.buttons(), e.globalPosition(), e.modifiers(),
+                e.angleDelta().y()});
             m_order.push_back(wheelName);
-            delete e;
         });
     }
 

@@ -10,10 +10,12 @@
 #include "context/mycontext.h"
 #include "context/scriptpaths.h"
 #include "library/mousehongwt.h"
+#include "packages/packagenotice.h"
 #include "packages/scripttrust.h"
 #include "platform/platform.h"
 #include "platform/sim/simdesktop.h"
 #include "support/screenshot.h"
+#include "widgets/answerdialog.h"
 #include "widgets/mytable.h"
 
 #include <QApplication>
@@ -75,5 +77,13 @@ int main(int argc, char** argv)
     // A run hides the window; it is brought back to be seen with the run.
     mainWidget.restoreFromTray();
     ok = page->isRunning() && testsupport::saveScreenshot(&mainWidget, out + "/macro-list-" + screen + ".png") && ok;
+
+    // The question before importing a script that reaches beyond the API.
+    AnswerDialog question(scriptReviewQuestion("别人的脚本", {{2, "os.execute", ScriptReach::RunsPrograms},
+                                                           {4, "io.open", ScriptReach::Files}}),
+                          &mainWidget);
+    question.addOption("信任此脚本，允许它做上述事情");
+    question.show();
+    ok = testsupport::saveScreenshot(&question, out + "/import-question-" + screen + ".png") && ok;
     return ok ? 0 : 1;
 }

@@ -68,19 +68,15 @@ protected:
         ASSERT_TRUE(m_probe.ready());
         // The probe takes the focus itself; the pointer over it keeps it there.
         current().input().setCursorPos(300, 250);
-        collectKeys("keyEvent", &GlobalKeyEvent::keyEvent);
-        collectKeys("conCliKeyEvent", &GlobalKeyEvent::conCliKeyEvent);
-        collectKeys("hongHotKeyEvent", &GlobalKeyEvent::hongHotKeyEvent);
-        m_connections << QObject::connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::mouseEvent,
-            [this](QMouseEvent* e) {
-                m_mice.push_back({"mouseEvent", e->type(), e->button(), e->screenPos(), 0});
-                delete e;
-            });
-        m_connections << QObject::connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::wheelEvent,
-            [this](QWheelEvent* e) {
-                m_mice.push_back({"wheelEvent", e->type(), Qt::NoButton, e->globalPosition(), e->angleDelta().y()});
-                delete e;
-            });
+        collectKeys("keyEvent", KeyHook::Recorder);
+        collectKeys("conCliKeyEvent", KeyHook::ConCli);
+        collectKeys("hongHotKeyEvent", KeyHook::Hong);
+        m_connections << GlobalMouseEvent::listen(MouseHook::Recorder, qApp, [this](const QMouseEvent& e) {
+            m_mice.push_back({"mouseEvent", e.type(), e.button(), e.screenPos(), 0});
+        });
+        m_connections << GlobalMouseEvent::listenToWheel(MouseHook::Recorder, qApp, [this](const QWheelEvent& e) {
+            m_mice.push_back({"wheelEvent", e.type(), Qt::NoButton, e.globalPosition(), e.angleDelta().y()});
+        });
     }
 
     void TearDown() override
@@ -92,12 +88,11 @@ protected:
         removeMouseHook(MouseHook::Recorder);
     }
 
-    void collectKeys(const QString& name, void (GlobalKeyEvent::*signal)(QKeyEvent*, int))
+    void collectKeys(const QString& name, KeyHook hook)
     {
-        m_connections << QObject::connect(GlobalKeyEvent::instance(), signal, [this, name](QKeyEvent* e, int winKey) {
-            m_keys.push_back({name, e->type(), e->key(), e->QInputEvent::modifiers(), e->text(), e->isAutoRepeat(),
-                winKey, e->nativeScanCode()});
-            delete e;
+        m_connections << GlobalKeyEvent::listen(hook, qApp, [this, name](const QKeyEvent& e, int winKey) {
+            m_keys.push_back({name, e.type(), e.key(), e.QInputEvent::modifiers(), e.text(), e.isAutoRepeat(), winKey,
+                e.nativeScanCode()});
         });
     }
 
