@@ -15,6 +15,7 @@
 #include "scriptcentre/scriptcenterwt.h"
 #include "widgets/labelbtn.h"
 #include "widgets/mydialog.h"
+#include "widgets/windowkeeper.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,6 +38,9 @@ MainWidget::MainWidget(QWidget* parent)
     , m_trayMenu(new QMenu(this))
 {
     setObjectName("mainWidget");
+    // Every window of the program, this one and the dialogs of its pages,
+    // fits the screen and is where the toolkit believes it is.
+    new WindowKeeper(this);
     setWindowTitle("Tarnwick");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -94,7 +98,7 @@ MainWidget::MainWidget(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        move((available.width() - width()) / 2, (available.height() - height()) / 2);
+        move(available.x() + (available.width() - width()) / 2, available.y() + (available.height() - height()) / 2);
     }
 }
 
