@@ -75,6 +75,8 @@ void scrollContent(QWidget* window)
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // The window may be on the screen already; its content stays there.
+    scroll->show();
 }
 
 // Gives the window a smaller inside; the content scrolls where its layout
