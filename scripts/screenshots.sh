@@ -17,3 +17,8 @@ for size in 1920x1080 1366x768; do
     QT_QPA_PLATFORM=xcb "$build/tests/library-screenshots" "$out"
     stop_private_xvfb
 done
+# Every window on a screen scaled by two and on a small screen; these
+# programs start their own X server.
+for fit in scaled small; do
+    TARNWICK_FIT_SHOTS="$out" QT_QPA_PLATFORM=xcb "$build/tests/screenfit_${fit}_x11_test"
+done

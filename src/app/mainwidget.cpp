@@ -14,6 +14,7 @@
 #include "recorder/recorderwt.h"
 #include "scriptcentre/scriptcenterwt.h"
 #include "widgets/labelbtn.h"
+#include "widgets/windowkeeper.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,6 +37,9 @@ MainWidget::MainWidget(QWidget* parent)
     , m_trayMenu(new QMenu(this))
 {
     setObjectName("mainWidget");
+    // Every window of the program, this one and the dialogs of its pages,
+    // fits the screen and is where the toolkit believes it is.
+    new WindowKeeper(this);
     setWindowTitle("Tarnwick");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -93,7 +97,7 @@ MainWidget::MainWidget(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        move((available.width() - width()) / 2, (available.height() - height()) / 2);
+        move(available.x() + (available.width() - width()) / 2, available.y() + (available.height() - height()) / 2);
     }
 }
 

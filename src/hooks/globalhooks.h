@@ -12,23 +12,25 @@
 // cannot be observed. Instances installed later are called first.
 // User-interface thread only.
 
-// Keyboard instances, by the GlobalKeyEvent signal they emit.
+// Keyboard instances, by their consumer; GlobalKeyEvent names each event
+// with the instance it is for.
 enum class KeyHook {
-    Recorder, // keyEvent
-    ConCli, // conCliKeyEvent
-    Hong, // hongHotKeyEvent
-    KeyClick, // keyClickHotKeyEvent
-    ChoK, // choKKeyEvent
+    Recorder, // the recorder page
+    ConCli,   // the clicker page's hot-key
+    Hong,     // the macro list's hot-keys
+    KeyClick, // the key presser page's hot-key
+    ChoK,     // the key dialog
 };
 
-// Mouse instances, by the GlobalMouseEvent signals they emit.
+// Mouse instances, by their consumer; GlobalMouseEvent names each event with
+// the instance it is for.
 enum class MouseHook {
-    Recorder, // mouseEvent, wheelEvent
-    Con, // conMouseEvent, conWheelEvent
-    Hong, // hongMouseEvent, hongWheelEvent
-    AddArea, // addAreaMouseEvent, addAreaWheelEvent
-    GetWin, // getWinMouseEvent, getWinWheelEvent
-    GetHWNDWin, // getHWNDWinMouseEvent, getHWNDWinWheelEvent
+    Recorder,   // the recorder page
+    Con,        // the clicker's position picker
+    Hong,       // the command forms' position picker
+    AddArea,    // the area dialog's picker
+    GetWin,     // the editor's window picker
+    GetHWNDWin, // background mode's window picker
 };
 
 bool installKeyHook(KeyHook hook);

@@ -15,6 +15,7 @@
 #include "forms/whilewt.h"
 #include "hooks/globalhooks.h"
 #include "library/mousehongwt.h"
+#include "support/editordriver.h"
 #include "support/openboxguard.h"
 #include "support/probeprocess.h"
 #include "support/runcommand.h"
@@ -25,18 +26,17 @@
 #include "widgets/mycombobox.h"
 #include "widgets/mytable.h"
 #include "widgets/operbtn.h"
+#include "widgets/windowkeeper.h"
 #include "xtools.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDragMoveEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -51,28 +51,7 @@ static void initResources()
 namespace {
 
 using namespace userdriver;
-
-// Where the tree last saw the dragged command, in viewport coordinates. Qt
-// takes the drop where its last drag motion was, so the user lets go only
-// once the tree has seen the drag at the intended place.
-class DragWatch : public QObject {
-public:
-    using QObject::QObject;
-
-    QPoint lastMove() const { return m_lastMove; }
-    void reset() { m_lastMove = QPoint(-1000, -1000); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::DragMove || event->type() == QEvent::DragEnter)
-            m_lastMove = static_cast<QDragMoveEvent*>(event)->pos();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPoint m_lastMove{-1000, -1000};
-};
+using editordriver::dragCommand;
 
 class EditorE2ETest : public ::testing::Test {
 protected:
@@ -103,47 +82,6 @@ protected:
     // The user's steps; each waits for what the user would see before the
     // next. They run on the user's thread.
 
-    // Presses on the palette's command, carries it over the tree in steps
-    // and lets go at target (viewport coordinates of the tree) once the tree
-    // has seen the drag there.
-    void dragCommand(HongDialog* editor, const QString& command, const QPoint& target)
-    {
-        const QPoint from = onUi([editor, command] {
-            QTreeWidget* palette = editor->palette()->commandTree();
-            const QList<QTreeWidgetItem*> found = palette->findItems(command, Qt::MatchExactly | Qt::MatchRecursive);
-            return found.size() == 1
-                ? palette->viewport()->mapToGlobal(palette->visualItemRect(found.first()).center())
-                : QPoint(-1, -1);
-        });
-        ASSERT_NE(from, QPoint(-1, -1)) << command.toStdString();
-        const QPoint to = onUi([this, editor, target] {
-            m_watch->reset();
-            return editor->tree()->viewport()->mapToGlobal(target);
-        });
-
-        moveTo(from);
-        xdotool({"mousedown", "1"});
-        // A few short motions first: the palette starts its drag once the
-        // pointer has left the pressed point far enough.
-        for (int step = 1; step <= 3; ++step)
-            moveTo(from + QPoint(8 * step, 2 * step));
-        const QPoint start = from + QPoint(24, 6);
-        constexpr int kSteps = 8;
-        for (int step = 1; step <= kSteps; ++step)
-            moveTo(start + (to - start) * step / kSteps);
-        int wiggle = 0;
-        const bool seen = waitUntil([&] {
-            const QPoint last = onUi([this] { return m_watch->lastMove(); });
-            if ((last - target).manhattanLength() <= 2)
-                return true;
-            // No motion reached the tree yet: a hand never holds quite still.
-            moveTo(to + QPoint(++wiggle % 2, 0));
-            return false;
-        });
-        xdotool({"mouseup", "1"});
-        ASSERT_TRUE(seen) << "the tree never saw the drag of " << command.toStdString();
-    }
-
     void confirmForm(AddCommandDialog* form)
     {
         clickWidget(form->okButton());
@@ -157,8 +95,11 @@ protected:
 
     QTemporaryDir m_root;
     testsupport::OpenboxGuard m_openbox;
+    // The page stands alone here; the main window keeps the windows so in
+    // the program.
+    WindowKeeper m_keeper;
     std::unique_ptr<MouseHongWT> m_page;
-    DragWatch* m_watch = nullptr;
+    editordriver::DragWatch* m_watch = nullptr;
 };
 
 // The counted presses of the probe: "x y" of each press of the left button.
@@ -200,10 +141,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(uiHolds([editor] { return editor->isActiveWindow(); }));
         scriptName = onUi([editor] { return editor->scriptName(); });
-        onUi([this, editor] {
-            m_watch = new DragWatch(editor);
-            editor->tree()->viewport()->installEventFilter(m_watch);
-        });
+        m_watch = editordriver::watchDrags(editor);
         const auto belowEveryRow = [editor] {
             return onUi([editor] {
                 QWidget* viewport = editor->tree()->viewport();
@@ -212,7 +150,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
         };
 
         // A click at a point typed into its form.
-        dragCommand(editor, "鼠标点击", belowEveryRow());
+        dragCommand(editor, m_watch, "鼠标点击", belowEveryRow());
         auto* form = modalDialog<AddCommandDialog>();
         ASSERT_NE(form, nullptr);
         auto* tap = onUi([form] { return form->form<PointerTapWT>(form->kind()); });
@@ -224,7 +162,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
         ASSERT_TRUE(waitUntil([&] { return describeTree(editor) == "2"; })) << describeTree(editor).toStdString();
 
         // A loop of three rounds below it, then a click dropped onto the loop.
-        dragCommand(editor, "循环", belowEveryRow());
+        dragCommand(editor, m_watch, "循环", belowEveryRow());
         form = modalDialog<AddCommandDialog>();
         ASSERT_NE(form, nullptr);
         auto* loop = onUi([form] { return form->form<WhileWT>(form->kind()); });
@@ -237,7 +175,7 @@ TEST_F(EditorE2ETest, AScriptBuiltByDraggingCommandsClicksWhereItsFormsSaid)
         const QPoint loopRow = onUi([editor] {
             return editor->tree()->visualRect(editor->treeModel()->index(1, 0)).center();
         });
-        dragCommand(editor, "鼠标点击", loopRow);
+        dragCommand(editor, m_watch, "鼠标点击", loopRow);
         form = modalDialog<AddCommandDialog>();
         ASSERT_NE(form, nullptr);
         tap = onUi([form] { return form->form<PointerTapWT>(form->kind()); });

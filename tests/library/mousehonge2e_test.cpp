@@ -3,25 +3,38 @@
 // thread of its own, and the clicks counted by an independent client.
 
 #include "context/scriptpaths.h"
+#include "editor/dragdroptreewt.h"
+#include "editor/hongdialog.h"
 #include "engine/playscriptthread.h"
+#include "forms/addcommanddialog.h"
+#include "forms/whilewt.h"
 #include "keycapture/keypressdialog.h"
 #include "library/mousehongwt.h"
+#include "support/editordriver.h"
 #include "support/mainwindowtest.h"
 #include "support/notices.h"
 #include "support/probeprocess.h"
 #include "support/qtprinters.h"
 #include "support/userdriver.h"
 #include "support/waits.h"
+#include "editor/hongdialogtoolbar.h"
+#include "widgets/answerdialog.h"
+#include "widgets/mycombobox.h"
 #include "widgets/mytable.h"
+#include "widgets/operbtn.h"
 #include "xtools.h"
+#include "../editor/treedescription.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +99,26 @@ protected:
     QString status(int r)
     {
         return onUi([this, r] { return page()->statusLabel(r)->text(); });
+    }
+
+    // Runs the row's script from its button and waits until the main
+    // window, which steps aside meanwhile, is back.
+    void runToEnd(int r)
+    {
+        clickWidget(rowButton(r, "executeBtn"));
+        ASSERT_TRUE(uiHolds([this, r] { return !page()->isRunning() && page()->statusLabel(r)->text() == "执行结束"; }));
+        ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); })) << "the main window comes back";
+    }
+
+    // Opens the row's script in the editor; the editor is shown where the
+    // program believes it is.
+    HongDialog* openEditor(int r)
+    {
+        QPushButton* edit = rowButton(r, "editScriptBtn");
+        clickAt(seenAt(edit, onUi([edit] { return edit->rect().center(); })));
+        HongDialog* editor = modalDialog<HongDialog>();
+        EXPECT_TRUE(editor && uiHolds([editor] { return editor->isActiveWindow(); }));
+        return editor;
     }
 
 };
@@ -170,6 +203,115 @@ TEST_F(MouseHongE2ETest, AScriptWithALuaErrorShowsTheFailureAndItsMessage)
         EXPECT_TRUE(shown.first().startsWith("脚本执行失败。")) << shown.first().toStdString();
         EXPECT_TRUE(shown.first().contains("broken on purpose"));
         ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); }));
+    });
+}
+
+// Where the X server shows the inside of a window, against where the toolkit
+// believes it is (both in device pixels).
+struct Placement {
+    std::optional<QPoint> shown;
+    QPoint believed;
+};
+
+Placement placementOf(const QWidget* window)
+{
+    const auto [id, believed] = onUi([window] {
+        const QPointF device = QPointF(window->geometry().topLeft()) * window->devicePixelRatioF();
+        return std::make_pair(static_cast<quint64>(window->winId()), device.toPoint());
+    });
+    return {shownAt(id), believed};
+}
+
+// After a run the main window comes back, and the editor opened then is
+// where the toolkit believes it to be: drops land where the drop indicator
+// showed, the menu opens at the pointer, the header moves the editor by
+// what the pointer moved. Whether the toolkit learns the place wrongly is a
+// matter of timing, so it is tried a few times over.
+TEST_F(MouseHongE2ETest, AfterARunTheEditorIsWhereTheToolkitBelievesItIs)
+{
+    constexpr int kRounds = 4;
+    playUser([this] {
+        const int r = row("twenty clicks");
+        ASSERT_GE(r, 0);
+        for (int round = 1; round < kRounds; ++round) {
+            runToEnd(r);
+            HongDialog* editor = openEditor(r);
+            ASSERT_NE(editor, nullptr) << "round " << round;
+            const Placement placement = placementOf(editor);
+            ASSERT_EQ(placement.shown, placement.believed) << "round " << round;
+            clickAt(seenAt(onUi([editor] { return editor->findChild<QWidget*>("closeBtn"); }), QPoint(5, 5)));
+            auto* question = modalDialog<AnswerDialog>();
+            ASSERT_NE(question, nullptr);
+            clickAt(seenAt(question->cancelButton(), onUi([question] { return question->cancelButton()->rect().center(); })));
+            ASSERT_TRUE(uiHolds([] { return QApplication::activeModalWidget() == nullptr; })) << "the editor stays open";
+            ASSERT_TRUE(waitUntil([this] { return isViewable(m_windowId); }));
+        }
+
+        runToEnd(r);
+        HongDialog* editor = openEditor(r);
+        ASSERT_NE(editor, nullptr);
+        editordriver::DragWatch* watch = editordriver::watchDrags(editor);
+        const auto describe = [editor] {
+            return onUi([editor] { return editortest::describe(*editor->treeModel()); });
+        };
+
+        // A loop of three rounds, then the loop's exit dropped onto it.
+        const QPoint belowEveryRow = onUi([editor] { return QPoint(80, editor->tree()->viewport()->height() - 20); });
+        editordriver::dragCommand(editor, watch, "循环", belowEveryRow);
+        auto* form = modalDialog<AddCommandDialog>();
+        ASSERT_NE(form, nullptr);
+        auto* loop = onUi([form] { return form->form<WhileWT>(form->kind()); });
+        ASSERT_NE(loop, nullptr) << "the form of another command opened";
+        chooseInCombo(loop->timesCom(), 1);
+        typeInto(loop->countEdit(), "3");
+        clickAt(seenAt(form->okButton(), onUi([form] { return form->okButton()->rect().center(); })));
+        ASSERT_TRUE(waitUntil([&] { return describe() == "11 16"; })) << describe().toStdString();
+        const QPoint loopRow = onUi([editor] {
+            return editor->tree()->visualRect(editor->treeModel()->index(0, 0)).center();
+        });
+        editordriver::dragCommand(editor, watch, "退出循环", loopRow);
+        ASSERT_TRUE(waitUntil([&] { return describe() == "11[20] 16"; })) << describe().toStdString();
+
+        // The context menu of a row opens at the pointer.
+        QWidget* viewport = onUi([editor] { return editor->tree()->viewport(); });
+        const QPoint pointer = seenAt(viewport, loopRow);
+        moveTo(pointer);
+        xdotool({"click", "3"});
+        QMenu* menu = onUi([editor] { return editor->menu(); });
+        ASSERT_TRUE(uiHolds([menu] { return menu->isVisible(); })) << "no menu";
+        std::optional<QPoint> menuAt;
+        ASSERT_TRUE(waitUntil([&] {
+            menuAt = shownAt(onUi([menu] { return static_cast<quint64>(menu->winId()); }));
+            return menuAt.has_value();
+        }));
+        EXPECT_LE((*menuAt - pointer).manhattanLength(), 4)
+            << "the menu opened at " << menuAt->x() << "," << menuAt->y() << ", the pointer is at " << pointer.x()
+            << "," << pointer.y();
+        pressKey("Escape");
+        ASSERT_TRUE(uiHolds([menu] { return !menu->isVisible(); }));
+
+        // Dragging the header moves the editor by what the pointer moved.
+        const Placement before = placementOf(editor);
+        ASSERT_TRUE(before.shown.has_value());
+        const QPoint grip = seenAt(editor, QPoint(onUi([editor] { return editor->width() / 2; }), 20));
+        const QPoint shift(50, 30);
+        moveTo(grip);
+        xdotool({"mousedown", "1"});
+        constexpr int kSteps = 5;
+        for (int step = 1; step <= kSteps; ++step)
+            moveTo(grip + shift * step / kSteps);
+        xdotool({"mouseup", "1"});
+        ASSERT_TRUE(waitUntil([&] { return placementOf(editor).shown == *before.shown + shift; }))
+            << "the editor is at " << placementOf(editor).shown.value_or(QPoint()).x() << ","
+            << placementOf(editor).shown.value_or(QPoint()).y();
+        EXPECT_TRUE(waitUntil([&] {
+            const Placement after = placementOf(editor);
+            return after.shown == after.believed;
+        }));
+
+        QWidget* save = onUi([editor] { return static_cast<QWidget*>(editor->toolbar()->saveBtn()); });
+        clickAt(seenAt(save, onUi([save] { return save->rect().center(); })));
+        ASSERT_TRUE(uiHolds([] { return QApplication::activeModalWidget() == nullptr; })) << "the editor stays open";
     });
 }
 

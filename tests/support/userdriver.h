@@ -84,6 +84,21 @@ inline std::optional<QPoint> shownAt(quint64 window)
                   field(QStringLiteral("Absolute upper-left Y")) + border);
 }
 
+// Where the user sees a point of a widget (device pixels): where the X server
+// shows the widget's window, plus the point's place in that window. Unlike
+// mapToGlobal it does not take the toolkit's word for where the window is.
+inline QPoint seenAt(const QWidget* widget, const QPoint& local)
+{
+    const auto [id, inWindow] = onUi([widget, local] {
+        const QWidget* window = widget->window();
+        const QPointF device = QPointF(widget->mapTo(window, local)) * window->devicePixelRatioF();
+        return std::make_pair(static_cast<quint64>(window->winId()), device.toPoint());
+    });
+    const std::optional<QPoint> origin = shownAt(id);
+    EXPECT_TRUE(origin.has_value()) << "the window is not shown";
+    return origin.value_or(QPoint()) + inWindow;
+}
+
 inline void moveTo(const QPoint& p)
 {
     xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});

@@ -21,9 +21,11 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    // A test program may ask for another screen size ("1366x768").
+    const QString size = qEnvironmentVariable("TARNWICK_TEST_SCREEN", QStringLiteral("1920x1080"));
     QString why;
     const auto server = testsupport::XvfbServer::start(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")}, &why);
+        {QStringLiteral("-screen"), QStringLiteral("0"), size + QStringLiteral("x24")}, &why);
     if (!server) {
         std::fprintf(stderr, "cannot start a private X server: %s\n", qPrintable(why));
         return 1;
