@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opendialogs.h"
+
 #include <QString>
 
 class QKeyEvent;
@@ -12,19 +14,12 @@ class QWidget;
 class PageHotKey {
 public:
     // For as long as it lives, the page has a dialog or an overlay open.
-    class Interaction {
+    class Interaction : public OpenDialogs::Scope {
     public:
         explicit Interaction(PageHotKey& hotKey)
-            : m_hotKey(hotKey)
+            : OpenDialogs::Scope(hotKey.m_dialogs)
         {
-            ++m_hotKey.m_interactions;
         }
-        ~Interaction() { --m_hotKey.m_interactions; }
-        Interaction(const Interaction&) = delete;
-        Interaction& operator=(const Interaction&) = delete;
-
-    private:
-        PageHotKey& m_hotKey;
     };
 
     explicit PageHotKey(int key)
@@ -39,7 +34,7 @@ public:
     void setDesktopKey(const QString& trigger) { m_desktopKey = trigger; }
     QString desktopCommand() const { return m_desktopCommand; }
     void setDesktopCommand(const QString& command) { m_desktopCommand = command; }
-    bool interacting() const { return m_interactions > 0; }
+    bool interacting() const { return m_dialogs.any(); }
 
     // Whether a key event from the global hook starts or stops the run.
     bool toggles(const QKeyEvent& event, int winKey, bool running) const;
@@ -54,5 +49,5 @@ private:
     int m_key;
     QString m_desktopKey;
     QString m_desktopCommand;
-    int m_interactions = 0;
+    OpenDialogs m_dialogs;
 };

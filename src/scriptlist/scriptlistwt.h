@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/scriptnames.h"
+#include "widgets/opendialogs.h"
 
 #include <QDir>
 #include <QPointer>
@@ -63,7 +64,7 @@ public:
     // Stops the running script, as its hot-key does; nothing when none runs.
     void stopRunningScript();
     // One of the page's dialogs is open; its hot-keys act on nothing meanwhile.
-    bool dialogOpen() const { return m_openDialogs > 0; }
+    bool dialogOpen() const { return m_openDialogs.any(); }
 
 signals:
     // A script started (the shell hides its window) and ended.
@@ -87,20 +88,13 @@ public slots:
     void onTrustBtnClicked(bool checked = false);
 
 protected:
-    // Counts the page's open dialogs for as long as it lives.
-    class DialogOpen {
+    // One of the page's dialogs, open for as long as it lives.
+    class DialogOpen : public OpenDialogs::Scope {
     public:
         explicit DialogOpen(ScriptListWT& page)
-            : m_page(page)
+            : OpenDialogs::Scope(page.m_openDialogs)
         {
-            ++m_page.m_openDialogs;
         }
-        ~DialogOpen() { --m_page.m_openDialogs; }
-        DialogOpen(const DialogOpen&) = delete;
-        DialogOpen& operator=(const DialogOpen&) = delete;
-
-    private:
-        ScriptListWT& m_page;
     };
 
     ScriptListWT(const ScriptListKind& kind, QWidget* parent);
@@ -138,7 +132,7 @@ private:
     QPointer<PlayScriptThread> m_runner;
     bool m_running = false;
     int m_runningRow = -1;
-    int m_openDialogs = 0;
+    OpenDialogs m_openDialogs;
     // Why the running script's runs failed, empty while none has.
     QString m_failure;
     std::map<int, ScriptExeHotKeyBtn*> m_hotKeys;
