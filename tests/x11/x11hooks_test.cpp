@@ -107,21 +107,26 @@ protected:
     }
 
     // Lets anything still on its way arrive: a key of its own, pressed and
-    // released, marks the end.
+    // released, marks the end. Pause has a key in the server's own keymap; a
+    // key without one would make xdotool bind a spare keycode for a moment,
+    // and an observer that reads the keymap after xdotool has put it back
+    // names the key otherwise.
     void settle()
     {
         const size_t before = m_keys.size();
-        ASSERT_TRUE(xdotool({"key", "F24"}));
+        ASSERT_TRUE(xdotool({"key", "Pause"}));
         ASSERT_TRUE(testsupport::waitUntil([&] {
             for (size_t i = before; i < m_keys.size(); ++i) {
-                if (m_keys[i].winKey == 0x87 && m_keys[i].type == QEvent::KeyRelease)
+                if (m_keys[i].winKey == kSettleKey && m_keys[i].type == QEvent::KeyRelease)
                     return true;
             }
             return false;
         }));
-        while (!m_keys.empty() && m_keys.back().winKey == 0x87)
+        while (!m_keys.empty() && m_keys.back().winKey == kSettleKey)
             m_keys.pop_back();
     }
+
+    static constexpr int kSettleKey = 0x13; // Pause
 
     XProbeWindow m_probe{{QStringLiteral("--geometry"), QStringLiteral("400x300+100+100")}};
     std::vector<KeySeen> m_keys;
